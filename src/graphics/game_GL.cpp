@@ -1,0 +1,4 @@
+#include "graphics/game_GL.h"
+
+void StartRendering() {}
+void StopRendering() {}

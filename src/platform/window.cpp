@@ -1,0 +1,351 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/msgbox.h"
+
+namespace platform {
+namespace {
+
+const char* const kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// Windows virtual-key codes by SDL scan code: the physical keys of a US layout.
+uint16_t VirtualKeyTable(SDL_Scancode code) {
+  if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return static_cast<uint16_t>('A' + (code - SDL_SCANCODE_A));
+  if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) return static_cast<uint16_t>('1' + (code - SDL_SCANCODE_1));
+  if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12) return static_cast<uint16_t>(0x70 + (code - SDL_SCANCODE_F1));
+  if (code >= SDL_SCANCODE_KP_1 && code <= SDL_SCANCODE_KP_9) return static_cast<uint16_t>(0x61 + (code - SDL_SCANCODE_KP_1));
+  switch (code) {
+    case SDL_SCANCODE_0: return '0';
+    case SDL_SCANCODE_KP_0: return 0x60;
+    case SDL_SCANCODE_BACKSPACE: return 0x08;
+    case SDL_SCANCODE_TAB: return 0x09;
+    case SDL_SCANCODE_RETURN: case SDL_SCANCODE_KP_ENTER: return 0x0D;
+    case SDL_SCANCODE_LSHIFT: case SDL_SCANCODE_RSHIFT: return 0x10;
+    case SDL_SCANCODE_LCTRL: case SDL_SCANCODE_RCTRL: return 0x11;
+    case SDL_SCANCODE_LALT: case SDL_SCANCODE_RALT: return 0x12;
+    case SDL_SCANCODE_PAUSE: return 0x13;
+    case SDL_SCANCODE_CAPSLOCK: return 0x14;
+    case SDL_SCANCODE_ESCAPE: return 0x1B;
+    case SDL_SCANCODE_SPACE: return 0x20;
+    case SDL_SCANCODE_PAGEUP: return 0x21;
+    case SDL_SCANCODE_PAGEDOWN: return 0x22;
+    case SDL_SCANCODE_END: return 0x23;
+    case SDL_SCANCODE_HOME: return 0x24;
+    case SDL_SCANCODE_LEFT: return 0x25;
+    case SDL_SCANCODE_UP: return 0x26;
+    case SDL_SCANCODE_RIGHT: return 0x27;
+    case SDL_SCANCODE_DOWN: return 0x28;
+    case SDL_SCANCODE_PRINTSCREEN: return 0x2C;
+    case SDL_SCANCODE_INSERT: return 0x2D;
+    case SDL_SCANCODE_DELETE: return 0x2E;
+    case SDL_SCANCODE_KP_MULTIPLY: return 0x6A;
+    case SDL_SCANCODE_KP_PLUS: return 0x6B;
+    case SDL_SCANCODE_KP_MINUS: return 0x6D;
+    case SDL_SCANCODE_KP_PERIOD: return 0x6E;
+    case SDL_SCANCODE_KP_DIVIDE: return 0x6F;
+    case SDL_SCANCODE_NUMLOCKCLEAR: return 0x90;
+    case SDL_SCANCODE_SCROLLLOCK: return 0x91;
+    case SDL_SCANCODE_SEMICOLON: return 0xBA;
+    case SDL_SCANCODE_EQUALS: return 0xBB;
+    case SDL_SCANCODE_COMMA: return 0xBC;
+    case SDL_SCANCODE_MINUS: return 0xBD;
+    case SDL_SCANCODE_PERIOD: return 0xBE;
+    case SDL_SCANCODE_SLASH: return 0xBF;
+    case SDL_SCANCODE_GRAVE: return 0xC0;
+    case SDL_SCANCODE_LEFTBRACKET: return 0xDB;
+    case SDL_SCANCODE_BACKSLASH: return 0xDC;
+    case SDL_SCANCODE_RIGHTBRACKET: return 0xDD;
+    case SDL_SCANCODE_APOSTROPHE: return 0xDE;
+    default: return 0;
+  }
+}
+
+int NextPowerOfTwo(int value) {
+  int result = 1;
+  while (result < value) result <<= 1;
+  return result;
+}
+
+// Draws RGBA or RGB pixels (rows from the top) as a textured quad at (x, y) of the client area.
+void DrawPixels(const uint8_t* pixels, int width, int height, bool alpha, int x, int y, bool bottomUp) {
+  const int texW = NextPowerOfTwo(width);
+  const int texH = NextPowerOfTwo(height);
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  const GLenum format = alpha ? GL_RGBA : GL_RGB;
+  glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_RGBA : GL_RGB, texW, texH, 0, format, GL_UNSIGNED_BYTE, nullptr);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, format, GL_UNSIGNED_BYTE, pixels);
+  const float u = static_cast<float>(width) / texW;
+  const float v = static_cast<float>(height) / texH;
+  const float top = bottomUp ? v : 0.0f;
+  const float bottom = bottomUp ? 0.0f : v;
+  glEnable(GL_TEXTURE_2D);
+  if (alpha) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  }
+  glColor4f(1, 1, 1, 1);
+  glBegin(GL_QUADS);
+  glTexCoord2f(0, top);
+  glVertex2i(x, y);
+  glTexCoord2f(u, top);
+  glVertex2i(x + width, y);
+  glTexCoord2f(u, bottom);
+  glVertex2i(x + width, y + height);
+  glTexCoord2f(0, bottom);
+  glVertex2i(x, y + height);
+  glEnd();
+  glDisable(GL_BLEND);
+  glDisable(GL_TEXTURE_2D);
+  glDeleteTextures(1, &texture);
+}
+
+}  // namespace
+
+Window::Window() = default;
+
+Window::~Window() { Destroy(); }
+
+uint16_t Window::VirtualKeyOf(int sdlScancode) { return VirtualKeyTable(static_cast<SDL_Scancode>(sdlScancode)); }
+
+bool Window::Create(const std::string& caption, int clientWidth, int clientHeight, std::string* error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (error) *error = std::string("Cannot start the video system: ") + SDL_GetError();
+    return false;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, clientWidth,
+                             clientHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (window_ == nullptr) {
+    if (error) *error = std::string("Cannot create the main window: ") + SDL_GetError();
+    return false;
+  }
+  SetMessageBoxParent(window_);
+  return true;
+}
+
+void Window::Destroy() {
+  if (font_ != nullptr) {
+    TTF_CloseFont(static_cast<TTF_Font*>(font_));
+    font_ = nullptr;
+  }
+  if (paintContext_ != nullptr) {
+    SDL_GL_DeleteContext(paintContext_);
+    paintContext_ = nullptr;
+  }
+  if (window_ != nullptr) {
+    SetMessageBoxParent(nullptr);
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+  }
+}
+
+void Window::SetCaption(const std::string& caption) {
+  if (window_) SDL_SetWindowTitle(window_, caption.c_str());
+}
+
+void Window::SetBorderless(bool borderless) {
+  if (window_) SDL_SetWindowBordered(window_, borderless ? SDL_FALSE : SDL_TRUE);
+}
+
+void Window::SetClientSize(int width, int height) {
+  if (window_) SDL_SetWindowSize(window_, std::max(1, width), std::max(1, height));
+}
+
+int Window::ClientWidth() const {
+  int w = 0, h = 0;
+  if (window_) SDL_GetWindowSize(window_, &w, &h);
+  return w;
+}
+
+int Window::ClientHeight() const {
+  int w = 0, h = 0;
+  if (window_) SDL_GetWindowSize(window_, &w, &h);
+  return h;
+}
+
+void Window::SetPosition(int x, int y) {
+  if (window_) SDL_SetWindowPosition(window_, x, y);
+}
+
+void Window::CentreOnDesktop() {
+  if (window_) SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void Window::DesktopSize(int& width, int& height) const {
+  SDL_DisplayMode mode{};
+  const int display = window_ ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0;
+  if (SDL_GetDesktopDisplayMode(display, &mode) == 0) {
+    width = mode.w;
+    height = mode.h;
+  } else {
+    width = 640;
+    height = 480;
+  }
+}
+
+void Window::ShowCursor(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+
+void Window::Show() {
+  if (window_) SDL_ShowWindow(window_);
+}
+
+void Window::Focus() {
+  if (window_) {
+    SDL_RaiseWindow(window_);
+    SDL_SetWindowInputFocus(window_);
+  }
+}
+
+bool Window::HasFocus() const {
+  return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
+bool Window::EnsurePaintContext() {
+  if (window_ == nullptr) return false;
+  if (paintContext_ == nullptr) {
+    SDL_Window* previousWindow = SDL_GL_GetCurrentWindow();
+    SDL_GLContext previous = SDL_GL_GetCurrentContext();
+    paintContext_ = SDL_GL_CreateContext(window_);
+    if (paintContext_ == nullptr) return false;
+    if (previous != nullptr) SDL_GL_MakeCurrent(previousWindow, previous);
+  }
+  if (font_ == nullptr && (TTF_WasInit() || TTF_Init() == 0)) {
+    font_ = TTF_OpenFont(kFontPath, 14);
+  }
+  return true;
+}
+
+void Window::DrawBitmap(const RgbImage& image, int x, int y) {
+  if (image.Width <= 0 || image.Height <= 0) return;
+  DrawPixels(image.Pixels.data(), image.Width, image.Height, false, x, y, image.Order == RowOrder::BottomUp);
+  drew_ = true;
+}
+
+void Window::DrawMemo(const Memo& memo) {
+  if (memo.OpaqueBlack) {
+    glColor3f(0, 0, 0);
+    glBegin(GL_QUADS);
+    glVertex2i(memo.Left, memo.Top);
+    glVertex2i(memo.Left + memo.Width, memo.Top);
+    glVertex2i(memo.Left + memo.Width, memo.Top + memo.Height);
+    glVertex2i(memo.Left, memo.Top + memo.Height);
+    glEnd();
+  }
+  if (font_ == nullptr || memo.Lines.empty()) return;
+  auto* font = static_cast<TTF_Font*>(font_);
+  if (fontHeight_ != memo.FontHeight) {
+    TTF_SetFontSize(font, std::max(6, memo.FontHeight * 3 / 4));
+    fontHeight_ = memo.FontHeight;
+  }
+  const int lineSkip = std::max(1, TTF_FontLineSkip(font));
+  // Like a memo scrolled to its last line: show the newest lines that fit.
+  const int fit = std::max(1, memo.Height / lineSkip);
+  const std::size_t first = memo.Lines.size() > static_cast<std::size_t>(fit) ? memo.Lines.size() - fit : 0;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(memo.Left, ClientHeight() - (memo.Top + memo.Height), memo.Width, memo.Height);
+  int y = memo.Top;
+  for (std::size_t i = first; i < memo.Lines.size(); ++i, y += lineSkip) {
+    if (memo.Lines[i].empty()) continue;
+    SDL_Surface* text = TTF_RenderUTF8_Blended(font, memo.Lines[i].c_str(), SDL_Color{255, 255, 255, 255});
+    if (text == nullptr) continue;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(text, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(text);
+    if (rgba == nullptr) continue;
+    std::vector<uint8_t> rows(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    for (int r = 0; r < rgba->h; ++r) {
+      std::memcpy(&rows[static_cast<std::size_t>(r) * rgba->w * 4], static_cast<uint8_t*>(rgba->pixels) + r * rgba->pitch,
+                  static_cast<std::size_t>(rgba->w) * 4);
+    }
+    DrawPixels(rows.data(), rgba->w, rgba->h, true, memo.Left + 2, y, false);
+    SDL_FreeSurface(rgba);
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void Window::Repaint() {
+  if (window_ == nullptr) return;
+  const bool anyMemo = std::any_of(memos_.begin(), memos_.end(), [](const Memo* m) { return m->Visible; });
+  if (!OnPaint && !anyMemo) return;
+  if (!EnsurePaintContext()) return;
+  SDL_Window* previousWindow = SDL_GL_GetCurrentWindow();
+  SDL_GLContext previous = SDL_GL_GetCurrentContext();
+  SDL_GL_MakeCurrent(window_, paintContext_);
+  const int w = ClientWidth();
+  const int h = ClientHeight();
+  glViewport(0, 0, w, h);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, w, h, 0, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glDisable(GL_DEPTH_TEST);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  drew_ = false;
+  if (OnPaint) OnPaint();
+  for (const Memo* memo : memos_) {
+    if (memo->Visible) {
+      DrawMemo(*memo);
+      drew_ = true;
+    }
+  }
+  if (drew_) SDL_GL_SwapWindow(window_);
+  if (previous != nullptr && previous != paintContext_) SDL_GL_MakeCurrent(previousWindow, previous);
+}
+
+void Window::ReleaseHeldKeys() {
+  const std::set<uint16_t> held = std::move(heldKeys_);
+  heldKeys_.clear();
+  for (uint16_t key : held) {
+    if (OnKey) OnKey(key, false);
+  }
+}
+
+void Window::HandleEvent(const void* sdlEvent) {
+  const SDL_Event& event = *static_cast<const SDL_Event*>(sdlEvent);
+  switch (event.type) {
+    case SDL_QUIT:
+      if (OnCloseRequest) OnCloseRequest();
+      break;
+    case SDL_WINDOWEVENT:
+      if (window_ == nullptr || event.window.windowID != SDL_GetWindowID(window_)) break;
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+        if (OnCloseRequest) OnCloseRequest();
+      } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        Repaint();
+      } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        ReleaseHeldKeys();
+        if (OnFocusLost) OnFocusLost();
+      }
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const uint16_t key = VirtualKeyOf(event.key.keysym.scancode);
+      if (key == 0) break;
+      const bool down = event.type == SDL_KEYDOWN;
+      if (down) {
+        heldKeys_.insert(key);
+      } else if (heldKeys_.erase(key) == 0) {
+        break;  // a release of a key we never saw go down (or already released on focus loss)
+      }
+      if (OnKey) OnKey(key, down);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,94 @@
+// The main window: an OpenGL-capable desktop window with caption, border style, client size,
+// position, cursor and focus, delivering key events as 16-bit Windows virtual-key codes with a
+// down flag (auto-repeat passed through). On focus loss every held key is released, so no key
+// stays stuck. A close request from the desktop is handed to OnCloseRequest.
+//
+// Until the game's own OpenGL context exists, the window paints with a small context of its
+// own: OnPaint draws with DrawBitmap, then the visible memos are drawn over it, then the frame
+// is shown. A paint that draws nothing shows nothing, so the game's picture is left alone.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap.h"
+
+struct SDL_Window;
+
+namespace platform {
+
+// A read-only text box drawn over the window (the loading memo): lines of text in a rectangle
+// of the client area, white on black or transparent, in the given font height in pixels.
+struct Memo {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  bool Visible = true;
+  bool Border = false;
+  bool OpaqueBlack = true;
+  int FontHeight = 12;
+  std::vector<std::string> Lines;
+};
+
+class Window {
+ public:
+  Window();
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Creates the window hidden; false with a reason when no window can be made.
+  bool Create(const std::string& caption, int clientWidth, int clientHeight, std::string* error = nullptr);
+  bool IsOpen() const { return window_ != nullptr; }
+  void Destroy();
+
+  void SetCaption(const std::string& caption);
+  void SetBorderless(bool borderless);
+  void SetClientSize(int width, int height);
+  int ClientWidth() const;
+  int ClientHeight() const;
+  void SetPosition(int x, int y);
+  void CentreOnDesktop();
+  void DesktopSize(int& width, int& height) const;
+  void ShowCursor(bool visible);
+  void Show();
+  void Focus();
+  bool HasFocus() const;
+  void* NativeHandle() const { return window_; }
+
+  std::function<void(uint16_t virtualKey, bool down)> OnKey;
+  std::function<void()> OnCloseRequest;
+  std::function<void()> OnPaint;
+  std::function<void()> OnFocusLost;
+
+  // Memos drawn over the window's own paint, in the order added.
+  void AddMemo(Memo* memo) { memos_.push_back(memo); }
+
+  // Runs OnPaint and shows the result when anything was drawn.
+  void Repaint();
+  // Inside OnPaint: draws a picture with its top-left corner at (x, y) of the client area.
+  void DrawBitmap(const RgbImage& image, int x, int y);
+
+  // Releases every held key (key-up events through OnKey).
+  void ReleaseHeldKeys();
+  // Handles one SDL event that belongs to this window.
+  void HandleEvent(const void* sdlEvent);
+
+  // The Windows virtual-key code of an SDL scan code (0 when the key has none).
+  static uint16_t VirtualKeyOf(int sdlScancode);
+
+ private:
+  bool EnsurePaintContext();
+  void DrawMemo(const Memo& memo);
+
+  ::SDL_Window* window_ = nullptr;
+  void* paintContext_ = nullptr;
+  void* font_ = nullptr;
+  int fontHeight_ = 0;
+  bool drew_ = false;
+  std::set<uint16_t> heldKeys_;
+  std::vector<Memo*> memos_;
+};
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+// The sample data generator: writes a complete program folder of our own placeholder data.
+// Each area of the data set has its own generator function.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace datagen {
+
+// Writing helpers: folders are made as needed; text is written with CR LF line ends, the way
+// the game's data files come from Windows media.
+void WriteText(const std::string& path, const std::vector<std::string>& lines);
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+void PutLE16(std::vector<uint8_t>& out, int32_t value);
+void PutLE32(std::vector<uint8_t>& out, int32_t value);
+
+void GenerateConfig(const std::string& root);   // game.ini, level/loading.bmp, data/char<n>.smv
+void GenerateLevels(const std::string& root);   // data/<n>.lvl
+void GenerateSound(const std::string& root);    // sound/wave.ini, samples, themes
+void GenerateSheets(const std::string& root);   // sprite sheets and level tilesets
+
+}  // namespace datagen

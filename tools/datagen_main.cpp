@@ -1,0 +1,52 @@
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <stdexcept>
+#include <fstream>
+
+#include "datagen.h"
+
+namespace datagen {
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+void WriteText(const std::string& path, const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines) text += line + "\r\n";
+  WriteBytes(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+void PutLE16(std::vector<uint8_t>& out, int32_t value) {
+  out.push_back(static_cast<uint8_t>(value & 0xFF));
+  out.push_back(static_cast<uint8_t>((value >> 8) & 0xFF));
+}
+
+void PutLE32(std::vector<uint8_t>& out, int32_t value) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>((static_cast<uint32_t>(value) >> (8 * i)) & 0xFF));
+}
+
+}  // namespace datagen
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s PROGRAM_FOLDER\n", argv[0]);
+    return 2;
+  }
+  std::string root = argv[1];
+  if (root.back() != '/') root += '/';
+  try {
+    datagen::GenerateConfig(root);
+    datagen::GenerateLevels(root);
+    datagen::GenerateSound(root);
+    datagen::GenerateSheets(root);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "datagen: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}

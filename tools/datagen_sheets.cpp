@@ -1,0 +1,5 @@
+#include "datagen.h"
+
+namespace datagen {
+void GenerateSheets(const std::string&) {}
+}  // namespace datagen

@@ -1,0 +1,5 @@
+#include "datagen.h"
+
+namespace datagen {
+void GenerateSound(const std::string&) {}
+}  // namespace datagen
