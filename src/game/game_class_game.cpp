@@ -17,6 +17,3 @@ void TGame::NewGame(int16_t difficulty, int16_t playerCount, const std::array<in
 
 void TGame::KeyEvent(uint16_t, uint8_t) {}
 void TGame::Tick() {}
-void TGame::InitAudio() {}
-void TGame::ShutdownAudio() {}
-void TGame::StopMusic() {}

@@ -21,7 +21,6 @@ class TGame {
   int16_t LevelNumber = 0;
   int16_t StartScreen = ssLevel;
   uint8_t EscapeQuits = 0;
-  int32_t SampleVolume = 2000;
   int16_t Difficulty = 1;
   int16_t PlayerCount = 1;
   FixedTable<std::unique_ptr<TPlayer>, 3> Players;
@@ -32,8 +31,15 @@ class TGame {
   void KeyEvent(uint16_t key, uint8_t down);
   void Tick();
 
-  // Audio.
+  // --- Audio (game_class_audio.cpp) ---
+  FixedTable<uint32_t, 100> SampleHandles;  // 0 = not loaded
+  uint32_t MusicStream = 0;
+  int16_t MusicNumber = -1;
+  int16_t SampleVolume = 2000;
   void InitAudio();
   void ShutdownAudio();
+  void PlaySound(int16_t sample, int16_t unusedA = 0, int16_t unusedB = 0);
+  void PlayMusic(int16_t theme, uint8_t mode);
   void StopMusic();
+  // --- end of audio ---
 };

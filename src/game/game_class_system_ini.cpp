@@ -81,7 +81,7 @@ void TSystem::LoadIni() {
       if (current == "[SOUNDSYSTEM]") {
         SoundOn = IsTrue(word()) ? 1 : 0;
         MusicOn = IsTrue(word()) ? 1 : 0;
-        game.SampleVolume = ini.ReadInt();
+        game.SampleVolume = static_cast<int16_t>(ini.ReadInt());
       }
       if (current == "[KEYS]") {
         for (int p = 1; p <= 3; ++p) {
