@@ -12,4 +12,7 @@ class TPlayer {
   FixedTable<int16_t, 4> DirectionKeys;  // left, right, up, down
   int16_t HeroType = 0;
   uint8_t Active = 0;
+
+  // Reads the joystick into this player and into the menu key flags (game_class_player_joystick.cpp).
+  void PollJoystick();
 };
