@@ -88,7 +88,9 @@ void TSystem::StartUp() {
   if (SoundOn != 0) GameLevel->Game->InitAudio();
   StartRendering();
   if (Form1 != nullptr) Form1->Memo_Loading.Visible = false;
-  OpenStartScreen();
+  // After a fatal error the program ends with the first tick: opening a screen would only
+  // pile further errors on the first one.
+  if (QuitRequested == 0) OpenStartScreen();
   Loading = 0;
   if (Form1 != nullptr) Form1->Window.Focus();
 }

@@ -1,0 +1,109 @@
+# Shared steps of the end-to-end tests: a private copy of the program folder, the program
+# started under the virtual display, its window found, its message boxes answered, its end
+# awaited. Sourced by the test scripts, which run inside xvfb-run.
+set -euo pipefail
+
+BUILD_DIR="$1"
+X_CLOSE="$2"
+export SDL_AUDIODRIVER=dummy
+export LIBGL_ALWAYS_SOFTWARE=1
+unset SDL_VIDEODRIVER
+
+WORK="$(mktemp -d)"
+GAME_PID=""
+cleanup() {
+  if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then kill -9 "$GAME_PID" 2>/dev/null || true; fi
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -f "$WORK/stderr.txt" ]; then echo "--- program stderr:" >&2; cat "$WORK/stderr.txt" >&2; fi
+  exit 1
+}
+
+# A program folder of our own: the program and a copy of the sample data beside it.
+make_program_folder() {
+  GAME_DIR="$WORK/game"
+  mkdir -p "$GAME_DIR"
+  cp "$BUILD_DIR/vantrel" "$GAME_DIR/"
+  cp "$BUILD_DIR/game.ini" "$GAME_DIR/"
+  for d in data level sound sprites; do
+    if [ -d "$BUILD_DIR/$d" ]; then cp -r "$BUILD_DIR/$d" "$GAME_DIR/"; fi
+  done
+}
+
+start_game() {
+  (cd "$GAME_DIR" && exec ./vantrel) 2>"$WORK/stderr.txt" &
+  GAME_PID=$!
+}
+
+# Waits up to $1 seconds for the game window; sets GAME_WINDOW.
+wait_for_window() {
+  local limit=$(( $1 * 10 ))
+  for _ in $(seq "$limit"); do
+    GAME_WINDOW="$(xdotool search --name '^Vantrel$' 2>/dev/null | head -n 1 || true)"
+    if [ -n "$GAME_WINDOW" ]; then return 0; fi
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended before its window appeared"
+    sleep 0.1
+  done
+  fail "no game window after $1 s"
+}
+
+# Waits until the file holds a line matching the pattern.
+wait_for_line() {
+  local file="$1" pattern="$2" limit=$(( $3 * 10 ))
+  for _ in $(seq "$limit"); do
+    if [ -f "$file" ] && grep -q -- "$pattern" "$file"; then return 0; fi
+    sleep 0.1
+  done
+  fail "no line '$pattern' in $(basename "$file") after $3 s"
+}
+
+# Message boxes: top-level windows captioned like the game that are not the game window.
+message_boxes() {
+  xwininfo -root -tree 2>/dev/null | awk '/"Vantrel"/ {print $1}' | while read -r id; do
+    if [ "$((id))" != "$((${GAME_WINDOW:-0}))" ]; then echo "$id"; fi
+  done
+}
+
+# Answers every box that shows up, as a person would, until the program ends or $1 s pass.
+# Sets BOXES_ANSWERED and EXIT_STATUS.
+answer_boxes_until_exit() {
+  local limit=$(( $1 * 10 ))
+  BOXES_ANSWERED=0
+  for _ in $(seq "$limit"); do
+    if ! kill -0 "$GAME_PID" 2>/dev/null; then break; fi
+    for id in $(message_boxes); do
+      sleep 0.3
+      xdotool windowfocus "$id" 2>/dev/null || true
+      xdotool key Return 2>/dev/null || true
+      BOXES_ANSWERED=$((BOXES_ANSWERED + 1))
+      sleep 0.3
+    done
+    sleep 0.1
+  done
+  wait_for_exit 1
+}
+
+# Waits up to $1 seconds for the program to end; sets EXIT_STATUS.
+wait_for_exit() {
+  local limit=$(( $1 * 10 ))
+  for _ in $(seq "$limit"); do
+    if ! kill -0 "$GAME_PID" 2>/dev/null; then
+      set +e
+      wait "$GAME_PID"
+      EXIT_STATUS=$?
+      set -e
+      GAME_PID=""
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "the program did not end within $1 s"
+}
+
+close_from_desktop() {
+  "$X_CLOSE" "$GAME_WINDOW"
+}
