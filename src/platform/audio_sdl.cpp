@@ -1,0 +1,185 @@
+// The real audio device on SDL_mixer. Samples are mixer chunks played on mixing channels; each
+// sample remembers the channels its plays sound on, oldest first, so a play beyond its limit
+// takes over the oldest one. The music stream is SDL_mixer's one music player.
+#include "platform/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <deque>
+#include <map>
+
+#include "platform/files.h"
+
+namespace platform {
+
+int MixerVolume(int volume, int mixerMax) {
+  const int clamped = std::clamp(volume, 0, kAudioVolumeFull);
+  return static_cast<int>((static_cast<long long>(clamped) * mixerMax + kAudioVolumeFull / 2) / kAudioVolumeFull);
+}
+
+namespace {
+
+constexpr int kChannelsAtStart = 16;
+constexpr int kChannelsGrowth = 16;
+
+class SdlAudioDevice final : public AudioDevice {
+ public:
+  ~SdlAudioDevice() override {
+    if (open_) Free();
+  }
+
+  uint32_t Version() override {
+    const SDL_version* linked = Mix_Linked_Version();
+    return linked != nullptr && linked->major == SDL_MIXER_MAJOR_VERSION ? kAudioDeviceVersion : 0;
+  }
+
+  bool Init(int frequency) override {
+    if (open_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(frequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return false;
+    }
+    // Without an MP3 decoder the streams fail to open, which the game reports; samples still play.
+    Mix_Init(MIX_INIT_MP3);
+    Mix_AllocateChannels(kChannelsAtStart);
+    open_ = true;
+    return true;
+  }
+
+  void Start() override {
+    if (!open_) return;
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+  }
+
+  AudioHandle SampleLoad(const std::string& path, int maxPlays) override {
+    if (!open_ || maxPlays < 1) return 0;
+    Mix_Chunk* chunk = Mix_LoadWAV(ResolvePath(path).c_str());
+    if (chunk == nullptr) return 0;
+    const AudioHandle handle = nextHandle_++;
+    samples_[handle] = Sample{chunk, maxPlays, {}};
+    return handle;
+  }
+
+  bool SamplePlay(AudioHandle handle, int volume) override {
+    auto found = samples_.find(handle);
+    if (!open_ || found == samples_.end()) return false;
+    Sample& sample = found->second;
+    Prune(sample);
+    // One volume for all plays of the sample: setting it on the chunk before the play starts
+    // means no play ever begins at a stale level.
+    Mix_VolumeChunk(sample.chunk, MixerVolume(volume, MIX_MAX_VOLUME));
+    int channel = -1;
+    if (static_cast<int>(sample.channels.size()) >= sample.maxPlays) {
+      channel = Mix_PlayChannel(sample.channels.front(), sample.chunk, 0);
+      sample.channels.pop_front();
+    } else {
+      channel = Mix_PlayChannel(-1, sample.chunk, 0);
+      if (channel < 0) {
+        // Every channel is busy with other samples: add channels rather than lose the play.
+        Mix_AllocateChannels(Mix_AllocateChannels(-1) + kChannelsGrowth);
+        channel = Mix_PlayChannel(-1, sample.chunk, 0);
+      }
+    }
+    if (channel < 0) return false;
+    Mix_Volume(channel, MIX_MAX_VOLUME);
+    sample.channels.push_back(channel);
+    return true;
+  }
+
+  void SampleFree(AudioHandle handle) override {
+    auto found = samples_.find(handle);
+    if (found == samples_.end()) return;
+    Mix_FreeChunk(found->second.chunk);  // halts the channels still playing it
+    samples_.erase(found);
+  }
+
+  AudioHandle StreamCreateFile(const std::string& path) override {
+    if (!open_) return 0;
+    Mix_Music* music = Mix_LoadMUS(ResolvePath(path).c_str());
+    if (music == nullptr) return 0;
+    const AudioHandle handle = nextHandle_++;
+    streams_[handle] = music;
+    return handle;
+  }
+
+  bool StreamPlay(AudioHandle handle, bool loop) override {
+    auto found = streams_.find(handle);
+    if (!open_ || found == streams_.end()) return false;
+    return Mix_PlayMusic(found->second, loop ? -1 : 1) == 0;
+  }
+
+  void StreamFree(AudioHandle handle) override {
+    auto found = streams_.find(handle);
+    if (found == streams_.end()) return;
+    Mix_FreeMusic(found->second);  // halts it when it is the one playing
+    streams_.erase(found);
+  }
+
+  int ActivePlays(AudioHandle handle) override {
+    auto found = samples_.find(handle);
+    if (!open_ || found == samples_.end()) return 0;
+    Prune(found->second);
+    return static_cast<int>(found->second.channels.size());
+  }
+
+  void Stop() override {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+  }
+
+  void Free() override {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [handle, sample] : samples_) Mix_FreeChunk(sample.chunk);
+    samples_.clear();
+    for (auto& [handle, music] : streams_) Mix_FreeMusic(music);
+    streams_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    open_ = false;
+  }
+
+ private:
+  struct Sample {
+    Mix_Chunk* chunk = nullptr;
+    int maxPlays = 1;
+    std::deque<int> channels;  // the channels its plays sound on, oldest first
+  };
+
+  // Forgets the channels that have finished this sample or gone on to another one.
+  static void Prune(Sample& sample) {
+    std::erase_if(sample.channels,
+                  [&](int channel) { return Mix_Playing(channel) == 0 || Mix_GetChunk(channel) != sample.chunk; });
+  }
+
+  bool open_ = false;
+  // Handles are never reused, so a stale one can never reach a newer sample or stream.
+  AudioHandle nextHandle_ = 1;
+  std::map<AudioHandle, Sample> samples_;
+  std::map<AudioHandle, Mix_Music*> streams_;
+};
+
+AudioDevice*& Current() {
+  static AudioDevice* current = nullptr;
+  return current;
+}
+
+AudioDevice& RealDevice() {
+  static SdlAudioDevice device;
+  return device;
+}
+
+}  // namespace
+
+AudioDevice& Audio() { return Current() != nullptr ? *Current() : RealDevice(); }
+
+void SetAudioDevice(AudioDevice* device) { Current() = device; }
+
+}  // namespace platform
