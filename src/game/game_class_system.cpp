@@ -28,7 +28,7 @@ TSystem::TSystem() {
 }
 
 TSystem::~TSystem() {
-  if (SoundOn != 0 && GameLevel != nullptr) GameLevel->Game->ShutdownAudio();
+  if ((SoundOn != 0 || MusicOn != 0) && GameLevel != nullptr) GameLevel->Game->ShutdownAudio();
   if (Form1 != nullptr) Form1->Window.SetClientSize(1, 1);
   delete ArtSystem;
   ArtSystem = nullptr;
@@ -85,7 +85,7 @@ void TSystem::StartUp() {
   LoadIni();
   ArtSystem->SetupForm();
   LoadSpecialMoves();
-  if (SoundOn != 0) GameLevel->Game->InitAudio();
+  if (SoundOn != 0 || MusicOn != 0) GameLevel->Game->InitAudio();
   StartRendering();
   if (Form1 != nullptr) Form1->Memo_Loading.Visible = false;
   // After a fatal error the program ends with the first tick: opening a screen would only
