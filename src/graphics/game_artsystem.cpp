@@ -1,18 +1,114 @@
 #include "graphics/game_artsystem.h"
 
+#include <cstdio>
+
+#include "game/game_class_level.h"
 #include "game/game_class_system.h"
+#include "game/main.h"
+#include "graphics/game_GL.h"
 
 TArtSystem* ArtSystem = nullptr;
+
+namespace {
+
+std::string UpperCased(const std::string& text) {
+  std::string upper = text;
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return upper;
+}
+
+}  // namespace
 
 TArtSystem::TArtSystem() = default;
 TArtSystem::~TArtSystem() = default;
 
-void TArtSystem::SetupForm() {}
+void TArtSystem::SetupForm() {
+  if (Form1 == nullptr || GameLevel == nullptr) return;
+  platform::Window& window = Form1->Window;
+  window.ShowCursor(false);
+  if (GameLevel->FullScreen == 0) {
+    window.SetBorderless(false);
+    window.SetClientSize(GameLevel->ScreenWidth, GameLevel->ScreenHeight);
+    window.CentreOnDesktop();
+  } else if (GameLevel->FullScreen == 1) {
+    window.SetBorderless(true);
+    window.SetPosition(0, 0);
+    window.SetClientSize(GameLevel->ScreenWidth, GameLevel->ScreenHeight);
+    window.SetCaption("!");
+  }
+  platform::Memo& memo = Form1->Memo_Loading;
+  memo.Width = window.ClientWidth() - 64;
+  memo.Height = window.ClientHeight() - memo.Top - 20;
+  window.Repaint();
+}
+
+int16_t TArtSystem::LoadEnemySheet(int16_t enemyType) {
+  const std::string name = "e" + std::to_string(enemyType);
+  int16_t first = 0;
+  bool matched = false;
+  for (int i = SheetNames.Low; i <= SheetNames.High; ++i) {
+    if (SheetNames[i].str() == name) {
+      first = SheetFirstTile[i];
+      matched = true;
+      break;
+    }
+  }
+  if (!matched || first == 0) {
+    first = LoadExtraSheet(name);
+    // Only enemy types with an entry are recorded (the boss types 1001 to 1008 have none).
+    if (TEnemySheet* entry = EnemySheets.Find(enemyType)) {
+      entry->Kind = enemyType;
+      entry->FirstTile = first;
+    }
+  }
+  return first;
+}
+
+void TArtSystem::LoadTileset(int16_t firstTile, int16_t number) { ::LoadTileset(firstTile, number); }
+
+void TArtSystem::ClearDrawList() { DrawCount = 0; }
+
+void TArtSystem::AddToDrawList(int16_t slot) {
+  if (DrawCount >= DrawList.High) {
+    static bool reported = false;
+    if (!reported) {
+      std::fprintf(stderr, "More than %d sprites to draw in one tick: the rest are left out.\n", DrawList.High);
+      reported = true;
+    }
+    return;
+  }
+  DrawCount += 1;
+  DrawList[DrawCount] = slot;
+}
+
+void TArtSystem::DrawLabel(uint8_t align, const std::string& text, int16_t x, int16_t y, uint8_t style) {
+  if (align > 2) align = 0;
+  const LabelColour colour = LabelStyleColour(style, GameLevel != nullptr ? GameLevel->TickCycle : 0);
+  DrawText(align, static_cast<int16_t>(x - 160), static_cast<int16_t>(y - 120), colour.Red, colour.Green, colour.Blue,
+           colour.Alpha, 0.8, 0, UpperCased(text), true);
+}
+
+void TArtSystem::DrawSmallText(const std::string& text, int16_t x, int16_t y) {
+  DrawText(0, static_cast<int16_t>(x - 160), static_cast<int16_t>(y - 120), 1, 1, 1, 1, 0.8, 0, UpperCased(text),
+           false);
+}
+
+void TArtSystem::DarkenScreen() { MultiplyScreen(0.2, 0.2, 0.2); }
+
+void TArtSystem::DrawShadeBox(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  ShadeBox(false, x1, y1, x2, y2, 0.5, 0.5, 0.5);
+}
+
+void TArtSystem::DrawTileAt(int16_t x, int16_t y, int16_t tile) {
+  DrawTile(tile, false, false, x - 160, y - 120, 1, 0, 1, 1, 1, 1, tdmNormal, false, 1, 1);
+}
 
 // Videos, the menu and the story screens come later; until then a start screen that needs
 // them ends the program with a clear message instead of showing nothing.
 void TArtSystem::PlayVideo(const std::string& path, int16_t afterVideo) {
-  AfterVideo = afterVideo;
+  AfterVideo = static_cast<uint8_t>(afterVideo);
   if (!GameSystem->CheckFile(path)) return;
   GameSystem->FatalError("Video playback is not available in this version.");
 }
