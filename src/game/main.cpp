@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
+#include "engine/zex_main.h"
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"
+#include "input/input_main.h"
 #include "platform/bitmap.h"
 #include "platform/msgbox.h"
 
@@ -60,6 +62,11 @@ void TForm1::FormCreate() {
   GameSystem = new TSystem();
   GameLevel = new TLevel();
   Window.ShowCursor(false);
+  // The engine and the input object live until the program ends (held by these globals).
+  Engine = new ZEXEngine();
+  Engine->InitDefault();
+  Input = new ZEXInput(this);
+  Input->Init(&Window, true, false, true);
 }
 
 void TForm1::StartUpTimerTimer() {
