@@ -1,5 +1,214 @@
+// The sample levels data/1.lvl and data/2.lvl: every entry of the format is present (128
+// sprites, 48 backgrounds, 32 walls, 300 script entries), with a "_STARTUP" label, backdrops
+// with parallax, the walls of the walk band, and the sprites that carry lines of their own
+// (containers, pattern sprites and event lines).
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "datagen.h"
 
 namespace datagen {
-void GenerateLevels(const std::string&) {}
+namespace {
+
+struct SpriteEntry {
+  int Slot;
+  int Kind;
+  std::string Name;
+  int X, Y, Z;
+  bool MirrorX;
+  std::vector<std::string> ClassLines;
+};
+
+struct Background {
+  std::string Name;
+  int Image, X, Y, Layer, ParallaxX, ParallaxY, Animation;
+};
+
+struct Wall {
+  std::string Name;
+  int Kind;
+  bool Solid;
+  int X1, Y1, X2, Y2;
+};
+
+struct Entry {
+  int Command;
+  std::string Name;
+  int P1 = 0, P2 = 0, P3 = 0;
+};
+
+struct Level {
+  std::string Title;
+  std::string Description;
+  int TextureSet = 1;
+  int Music = 0;
+  std::vector<SpriteEntry> Sprites;
+  std::vector<Background> Backgrounds;
+  std::vector<Wall> Walls;
+  std::vector<Entry> Script;
+};
+
+std::string Flag(bool value) { return value ? "TRUE" : "FALSE"; }
+
+void WriteLevel(const std::string& path, const Level& level) {
+  if (level.Backgrounds.size() > 48 || level.Walls.size() > 32 || level.Script.size() > 300) {
+    throw std::runtime_error("sample level " + path + " does not fit the tables");
+  }
+  std::vector<std::string> lines = {level.Title, level.Description, std::to_string(level.TextureSet),
+                                    std::to_string(level.Music), "0", "0"};
+  for (int slot = 1; slot <= 128; ++slot) {
+    const SpriteEntry* sprite = nullptr;
+    for (const SpriteEntry& s : level.Sprites) {
+      if (s.Slot == slot) sprite = &s;
+    }
+    if (sprite == nullptr) {
+      lines.insert(lines.end(), {"0", "", "0", "0", "0", "FALSE", "FALSE"});
+      continue;
+    }
+    lines.insert(lines.end(), {std::to_string(sprite->Kind), sprite->Name, std::to_string(sprite->X),
+                               std::to_string(sprite->Y), std::to_string(sprite->Z), Flag(sprite->MirrorX),
+                               "FALSE"});
+    lines.insert(lines.end(), sprite->ClassLines.begin(), sprite->ClassLines.end());
+  }
+  for (std::size_t i = 0; i < 48; ++i) {
+    const Background b = i < level.Backgrounds.size() ? level.Backgrounds[i] : Background{"", 0, 0, 0, 0, 1, 1, 0};
+    lines.insert(lines.end(), {b.Name, std::to_string(b.Image), std::to_string(b.X), std::to_string(b.Y),
+                               std::to_string(b.Layer), std::to_string(b.ParallaxX), std::to_string(b.ParallaxY),
+                               std::to_string(b.Animation)});
+  }
+  for (std::size_t i = 0; i < 32; ++i) {
+    const Wall w = i < level.Walls.size() ? level.Walls[i] : Wall{"", 0, false, 0, 0, 0, 0};
+    lines.insert(lines.end(), {w.Name, std::to_string(w.Kind), Flag(w.Solid), std::to_string(w.X1),
+                               std::to_string(w.Y1), std::to_string(w.X2), std::to_string(w.Y2)});
+  }
+  for (std::size_t i = 0; i < 300; ++i) {
+    const Entry e = i < level.Script.size() ? level.Script[i] : Entry{0, ""};
+    lines.insert(lines.end(), {std::to_string(e.Command), e.Name, std::to_string(e.P1), std::to_string(e.P2),
+                               std::to_string(e.P3)});
+  }
+  WriteText(path, lines);
+}
+
+// A strip of equal pictures side by side, one background entry each.
+void AddStrip(std::vector<Background>& list, const std::string& name, int image, int width, int count, int y,
+              int layer, int parallaxX, int parallaxY) {
+  for (int i = 0; i < count; ++i) list.push_back({name, image, i * width, y, layer, parallaxX, parallaxY, 0});
+}
+
+Level HarbourLevel() {
+  Level level;
+  level.Title = "Harbour Gate";
+  level.Description =
+      "The night ferry never came back. Walk the harbour wall, break through the gate and find out who cut the "
+      "lights.";
+  level.TextureSet = 1;
+  level.Music = 1;
+  level.Sprites = {
+      {10, 499, "CRATE", 420, 200, 0, false, {"1", "61"}},
+      {11, 499, "CRATE", 940, 215, 0, false, {"41", "61"}},
+      {20, 9999, "LAMP", 300, 140, 0, false, {"70", "1"}},
+      {21, 9999, "LAMP", 800, 140, 0, true, {"70", "1"}},
+      {30, 10000, "GATELINE", 1200, 180, 0, false, {"0", "GATE", "TRUE"}},
+  };
+  auto& b = level.Backgrounds;
+  b.push_back({"SKY", 1, 0, 0, 0, 0, 0, 0});
+  AddStrip(b, "CLOUDS", 2, 320, 3, 16, 0, 4, 0);
+  AddStrip(b, "TOWN", 3, 256, 5, 56, 0, 3, 0);
+  AddStrip(b, "QUAY", 4, 256, 9, 100, 0, 1, 1);
+  AddStrip(b, "POSTS", 5, 480, 5, 196, 1, 5, 1);
+  level.Walls = {
+      {"BACK", 2, true, 0, 130, 2200, 130},
+      {"FRONT", 1, true, 0, 235, 2200, 235},
+      {"BOLLARD", 5, true, 600, 180, 620, 188},
+      {"GATE", 5, true, 1300, 130, 1310, 235},
+  };
+  level.Script = {
+      {1, "_STARTUP"},
+      {21, "", 0, 1000},
+      {22, "", 0, 0},
+      {83, "", 1, 60, 190},
+      {83, "", 2, 60, 215},
+      {78, "CLOUDS", -1, 0},
+      {81, "CLOUDS", 960},
+      {92, ""},
+      {54, "", 0},
+      {8, "WAVE1", 0, 3, 1},
+      {9, ""},
+      {54, "", 0},
+      {8, "WAVE2", 0, 2, 0},
+      {10, "", 2},
+      {11, "", 20},
+      {9, ""},
+      {21, "", 0, 1700},
+      {54, "", 0},
+      {71, ""},  // the event line at the gate takes over
+      {1, "GATE"},
+      {47, "GATELINE"},
+      {42, "GATE"},
+      {8, "BOSSWAVE", 0, 1, 1},
+      {9, ""},
+      {13, ""},
+      {53, "", 2},
+      {2, "WAVE1"},
+      {15, "", 1},
+      {17, "Dockhand"},
+      {19, "", 100},
+      {71, ""},
+      {2, "WAVE2"},
+      {15, "", 2},
+      {20, "", 1},
+      {71, ""},
+      {2, "BOSSWAVE"},
+      {15, "", 5},
+      {16, ""},
+      {17, "Harbourmaster"},
+      {19, "", 1000},
+      {71, ""},
+  };
+  return level;
+}
+
+Level RooftopLevel() {
+  Level level;
+  level.Title = "Rooftops";
+  level.Description = "Up on the roofs the wind is cold and the trail is fresh.";
+  level.TextureSet = 2;
+  level.Music = 2;
+  level.Sprites = {{5, 9999, "CHIMNEY", 500, 150, 0, false, {"72", "0"}}};
+  auto& b = level.Backgrounds;
+  b.push_back({"SKY", 1, 0, 0, 0, 0, 0, 0});
+  AddStrip(b, "SKYLINE", 3, 256, 3, 50, 0, 2, 0);
+  AddStrip(b, "ROOF", 4, 256, 5, 110, 0, 1, 1);
+  level.Walls = {
+      {"BACK", 2, true, 0, 140, 1200, 140},
+      {"FRONT", 1, true, 0, 232, 1200, 232},
+  };
+  level.Script = {
+      {1, "_STARTUP"},
+      {21, "", 0, 900},
+      {22, "", 0, 0},
+      {83, "", 1, 60, 190},
+      {83, "", 2, 60, 215},
+      {92, ""},
+      {54, "", 0},
+      {8, "ROOFWAVE", 0, 2, 2},
+      {9, ""},
+      {13, ""},
+      {85, ""},
+      {2, "ROOFWAVE"},
+      {15, "", 4},
+      {19, "", 150},
+      {71, ""},
+  };
+  return level;
+}
+
+}  // namespace
+
+void GenerateLevels(const std::string& root) {
+  WriteLevel(root + "data/1.lvl", HarbourLevel());
+  WriteLevel(root + "data/2.lvl", RooftopLevel());
+}
+
 }  // namespace datagen

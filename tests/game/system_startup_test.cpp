@@ -59,9 +59,9 @@ TEST_F(SystemTest, AFullGameIniFillsSystemLevelGameAndPlayers) {
   EXPECT_EQ(GameSystem->JoystickButtons[3], 35);
   // A one-player game is prepared with the configured hero.
   EXPECT_EQ(Game().Players[1]->HeroType, 2);
-  EXPECT_EQ(Game().Players[1]->Active, 1);
-  EXPECT_EQ(Game().Players[2]->Active, 0);
-  EXPECT_EQ(Game().Players[3]->Active, 0);
+  EXPECT_EQ(Game().Players[1]->IsActive(), true);
+  EXPECT_EQ(Game().Players[2]->IsActive(), false);
+  EXPECT_EQ(Game().Players[3]->IsActive(), false);
 }
 
 TEST_F(SystemTest, HeaderAndWordRules) {
@@ -118,7 +118,7 @@ TEST_F(SystemTest, AMissingGameIniIsAFatalErrorAndTheDefaultGameIsStillPrepared)
   EXPECT_EQ(boxes.Boxes[0].Icon, platform::MsgIcon::Error);
   EXPECT_EQ(GameSystem->QuitRequested, 1);
   EXPECT_EQ(Game().Players[1]->HeroType, 1);
-  EXPECT_EQ(Game().Players[1]->Active, 1);
+  EXPECT_EQ(Game().Players[1]->IsActive(), true);
 }
 
 TEST_F(SystemTest, AMalformedOrCutNumberNamesFileAndLine) {

@@ -1,0 +1,230 @@
+#include "actors/game_sprites.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "actors/game_sprites_standins.h"
+#include "game/game_class_level.h"
+#include "game/game_class_system.h"
+#include "game/game_screens.h"
+
+void TSprite::LoadParams(platform::TextReader&) {}
+void TSprite::Update() {}
+
+void TSprite::UpdateBounds() {
+  const TScreenTile tile = GameScreens().Tile(Frame);
+  int32_t left, right, top, bottom;
+  if (MirrorX == 0) {
+    left = X - tile.HotX;
+    right = left + tile.W;
+  } else {
+    right = X + tile.HotX;
+    left = right - tile.W;
+  }
+  if (MirrorY == 0) {
+    top = Y - tile.HotY - Z;
+    bottom = top + tile.H;
+  } else {
+    bottom = Y + tile.HotY - Z;
+    top = bottom - tile.H;
+  }
+  Bounds.Left = static_cast<int16_t>(left);
+  Bounds.Top = static_cast<int16_t>(top);
+  Bounds.Right = static_cast<int16_t>(right);
+  Bounds.Bottom = static_cast<int16_t>(bottom);
+}
+
+bool TSprite::IsVisible() const {
+  const int32_t cameraX = GameLevel->CameraX;
+  const int32_t cameraY = GameLevel->CameraY;
+  // The lower edge is compared lowered by the height, so a high object whose picture is above
+  // the view while it stands inside it still counts as visible.
+  if (cameraX >= Bounds.Right) return false;
+  if (cameraY - Z >= Bounds.Bottom) return false;
+  if (Bounds.Left >= cameraX + 320) return false;
+  if (Bounds.Top >= cameraY + 240) return false;
+  return true;
+}
+
+bool TSprite::IsOutsideView(int32_t marginX, int32_t marginY) const {
+  const int32_t cameraX = GameLevel->CameraX;
+  const int32_t cameraY = GameLevel->CameraY;
+  return X < cameraX - marginX || X > cameraX + 320 + marginX || Y < cameraY - marginY ||
+         Y > cameraY + 240 + marginY;
+}
+
+bool TSprite::HitsWall(int32_t halfW, int32_t halfD, int32_t dx, int32_t dy) const {
+  const int32_t px = X + dx;
+  const int32_t py = Y + dy;
+  for (const TLevelWall& wall : GameLevel->Walls) {
+    if (wall.Kind <= 0 || wall.Solid == 0) continue;
+    const int32_t xmin = std::min(wall.X1, wall.X2), xmax = std::max(wall.X1, wall.X2);
+    const int32_t ymin = std::min(wall.Y1, wall.Y2), ymax = std::max(wall.Y1, wall.Y2);
+    if (xmin - 1 < px + halfW && xmax + 1 > px - halfW && ymin - 1 < py + halfD && ymax + 1 > py - halfD) {
+      return true;
+    }
+  }
+  return false;
+}
+
+namespace {
+
+// True when a point of the path comes within the half sizes of one of the samples taken every
+// 5 units along the wall from its first end towards its second.
+bool PathPointMeetsWall(double px, double py, int32_t halfW, int32_t halfD, const TLevelWall& wall) {
+  const double ex = wall.X2 - wall.X1;
+  const double ey = wall.Y2 - wall.Y1;
+  const double length = std::sqrt(ex * ex + ey * ey);
+  if (!(length > 0)) return false;  // both ends in one point: no direction, no samples
+  const double ux = ex / length;
+  const double uy = ey / length;
+  // The walk ends within 4 units of the second end; the bound only guards against rounding.
+  const int lastSample = static_cast<int>(length / 5) + 2;
+  for (int m = 0; m <= lastSample; ++m) {
+    const double qx = wall.X1 + 5.0 * m * ux;
+    const double qy = wall.Y1 + 5.0 * m * uy;
+    if (std::fabs(px - qx) < halfW + 1 && std::fabs(py - qy) < halfD + 1) return true;
+    const double restX = wall.X2 - qx;
+    const double restY = wall.Y2 - qy;
+    if (std::sqrt(restX * restX + restY * restY) < 4) break;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool TSprite::Move(int32_t halfW, int32_t halfD, int32_t dx, int32_t dy) {
+  const double step = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
+  if (!(step > 0)) return false;
+  bool blocked = HitsWall(halfW, halfD, dx, dy);
+  if (IsEnemy()) {
+    const auto* enemy = dynamic_cast<const TEnemy*>(this);
+    if (enemy != nullptr && enemy->FreeMove != 0) blocked = false;
+  }
+  if (!blocked) {
+    X = static_cast<int16_t>(X + dx);
+    Y = static_cast<int16_t>(Y + dy);
+    return false;
+  }
+  // The target box touches a wall's box: walk the path in unit steps against the walls
+  // themselves, so that a box corner does not stop a step that passes the wall.
+  const double sx = dx / step;
+  const double sy = dy / step;
+  double px = X, py = Y;
+  for (int k = 0; k <= step; ++k) {
+    px = X + k * sx;
+    py = Y + k * sy;
+    for (const TLevelWall& wall : GameLevel->Walls) {
+      if (wall.Kind <= 0 || wall.Solid == 0) continue;
+      if (PathPointMeetsWall(px, py, halfW, halfD, wall)) return true;
+    }
+  }
+  X = static_cast<int16_t>(std::nearbyint(px));
+  Y = static_cast<int16_t>(std::nearbyint(py));
+  return false;
+}
+
+void TSprite::ClampToView(int32_t marginX, int32_t marginY) {
+  const int32_t cameraX = GameLevel->CameraX;
+  const int32_t cameraY = GameLevel->CameraY;
+  if (X < cameraX + marginX) X = static_cast<int16_t>(cameraX + marginX);
+  if (X > cameraX + 320 - marginX) X = static_cast<int16_t>(cameraX + 320 - marginX);
+  if (Y < cameraY + marginY) Y = static_cast<int16_t>(cameraY + marginY);
+  if (Y > cameraY + 240 - marginY) Y = static_cast<int16_t>(cameraY + 240 - marginY);
+}
+
+bool TSprite::IsCollectableBonus() const {
+  if (Kind <= 8000 || Kind >= 8500) return false;
+  const auto* item = dynamic_cast<const TBonusItem*>(this);
+  return item != nullptr && item->Flying == 0;
+}
+
+bool TSprite::IsNear(int32_t rangeX, int32_t rangeY, int32_t px, int32_t py) const {
+  return std::abs(px - X) < rangeX + 1 && std::abs(py - Y) < rangeY + 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The factory: one row per sprite kind. Kinds whose classes are still missing are made as the
+// nearest class that exists; the comment names the class each row is waiting for.
+
+namespace {
+
+using SpriteCreator = std::unique_ptr<TSprite> (*)();
+
+template <typename T>
+std::unique_ptr<TSprite> Make() {
+  return std::make_unique<T>();
+}
+
+template <int16_t HeroType>
+std::unique_ptr<TSprite> MakeHero() {
+  return std::make_unique<THero>(HeroType);
+}
+
+template <int16_t Kind>
+std::unique_ptr<TSprite> MakeEnemy() {
+  auto enemy = std::make_unique<TEnemy>();
+  enemy->EnemyType = Kind - 100;
+  return enemy;
+}
+
+struct FactoryRow {
+  int16_t Kind;
+  SpriteCreator Create;
+};
+
+constexpr FactoryRow kSpriteFactory[] = {
+    {0, Make<TSprite>},                // free slot
+    {1, MakeHero<1>},                  // THero1
+    {2, MakeHero<2>},                  // THero2
+    {3, MakeHero<3>},                  // THero3
+    {101, MakeEnemy<101>},             // TEBeetle
+    {102, MakeEnemy<102>},             // TESmallAlien
+    {103, MakeEnemy<103>},             // TBAlienWarrior
+    {104, MakeEnemy<104>},             // TEAlienSoldier
+    {105, MakeEnemy<105>},             // TEClawAlien
+    {106, MakeEnemy<106>},             // TEMutant
+    {107, MakeEnemy<107>},             // TBScytheAlien
+    {108, MakeEnemy<108>},             // TETentacle
+    {109, MakeEnemy<109>},             // TESmallAlienRaft
+    {110, MakeEnemy<110>},             // TBHydra
+    {111, MakeEnemy<111>},             // TEMarine
+    {112, MakeEnemy<112>},             // TEMarineSergeant
+    {113, MakeEnemy<113>},             // TBMech
+    {114, MakeEnemy<114>},             // TESpitAlien
+    {115, MakeEnemy<115>},             // TERoughRider
+    {116, MakeEnemy<116>},             // TBSpider
+    {117, MakeEnemy<117>},             // TEExplodingAlien
+    {118, MakeEnemy<118>},             // TEMarineCorporal
+    {119, MakeEnemy<119>},             // TBGeneral
+    {120, MakeEnemy<120>},             // TBMadDog2
+    {121, MakeEnemy<121>},             // TBMadDog3
+    {499, Make<TContainer>},           // TContainer
+    {5001, Make<TPlayerShot>},         // TPlayerShot
+    {5002, Make<TSprite>},             // TImpact
+    {5003, Make<TSprite>},             // TPlayerWeapon
+    {5004, Make<TSprite>},             // TWeaponShot
+    {5005, Make<TSprite>},             // TParticle
+    {6001, Make<TSprite>},             // TEnemyShot
+    {8001, Make<TBonusItem>},          // TBonusItem
+    {9001, Make<TSprite>},             // TFadingImage
+    {9999, Make<TPatternSprite>},      // TPatternSprite
+    {10000, Make<TEventLine>},         // TEventLine
+};
+
+const FactoryRow* FindFactoryRow(int32_t kind) {
+  for (const FactoryRow& row : kSpriteFactory) {
+    if (row.Kind == kind) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool IsKnownSpriteKind(int32_t kind) { return FindFactoryRow(kind) != nullptr; }
+
+std::unique_ptr<TSprite> CreateSprite(int32_t kind) {
+  const FactoryRow* row = FindFactoryRow(kind);
+  if (row == nullptr) return nullptr;
+  return row->Create();
+}

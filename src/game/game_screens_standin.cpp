@@ -1,0 +1,74 @@
+#include "game/game_screens.h"
+
+#include "game/game_class_level.h"
+#include "game/game_class_system.h"
+#include "graphics/game_artsystem.h"
+
+namespace {
+
+TScreensStandIn standIn;
+TGameScreens* current = &standIn;
+
+TGame& Game() { return *GameLevel->Game; }
+
+// The banners' timing without their pictures: in over ticks 1 to 5, held at 5 until the game
+// moves the counter to 100, out up to `last`.
+bool SlideBanner(int16_t last) {
+  TGame& game = Game();
+  if (game.StateTicks < 5 || game.StateTicks > 99) game.StateTicks = static_cast<int16_t>(game.StateTicks + 1);
+  return game.StateTicks == last;
+}
+
+void BackToMenu() {
+  TGame& game = Game();
+  game.State = gsMenu;
+  game.ControlEnabled = 1;
+  GameScreens().LoadTileset(1, 0);
+}
+
+}  // namespace
+
+TGameScreens& GameScreens() { return *current; }
+
+void SetGameScreens(TGameScreens* screens) { current = screens != nullptr ? screens : &standIn; }
+
+void TScreensStandIn::DrawPause() {
+  if (SlideBanner(105)) Game().State = gsPlay;
+}
+
+void TScreensStandIn::DrawGameOver() {
+  if (SlideBanner(105)) BackToMenu();
+}
+
+void TScreensStandIn::DrawQuitDialog() {
+  if (!SlideBanner(105)) return;
+  if (menuItem_ == 1) {
+    BackToMenu();
+  } else {
+    Game().State = gsPlay;
+  }
+}
+
+void TScreensStandIn::DrawMessageBox() {
+  if (SlideBanner(106)) Game().State = gsPlay;
+}
+
+void TScreensStandIn::DrawLevelTitle() {
+  TGame& game = Game();
+  game.StateTicks = static_cast<int16_t>(game.StateTicks + 1);
+  if (game.StateTicks == 76) game.State = gsPlay;
+}
+
+void TScreensStandIn::DrawLevelCompleted() {
+  TGame& game = Game();
+  if (game.StateTicks > 105) game.StateTicks = 105;
+}
+
+void TScreensStandIn::EndStory() {
+  Game().State = gsMenu;
+  LoadTileset(1, 0);
+}
+
+void TScreensStandIn::EndVideo() {
+  if (ArtSystem != nullptr) ArtSystem->EndVideo();
+}
