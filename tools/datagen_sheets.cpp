@@ -1,5 +1,524 @@
+// The texture sheets of the sample data: the sprite sheets listed in
+// sprites/textures/loadfile.ini and the level tilesets level/textures/<n>.*.
+//
+// Every sheet is a power-of-two colour picture (.tex, premultiplied: black wherever the mask
+// is black), its mask (.bin, white where the picture covers what lies below) and its tile
+// rectangles (.rsc). The art is placeholder art, but legible: each kind of picture has its own
+// colour and a dark outline, and the hero and effects tiles carry their own tile offset.
+//
+// Sheets, in loadfile.ini order:
+//   1 system   font, status bars, ripples, particle dot, rain, cloud and small effect pictures
+//   2 hero1    3 hero2    4 hero3: 128 poses each, hot spot at the feet
+//   5 effects  weapons, pickups and shots: 80 pictures, hot spot in the centre
+//
+// The system sheet's font: the big glyph of character code c is tile offset c - 12 and the small
+// glyph the big one's offset + 26, so the two sets share offsets 46 to 110. The sheet keeps the
+// big glyphs of codes 32 to 90 (blank, punctuation, digits, capitals: offsets 20 to 78) and the
+// small capitals A to Z (offsets 79 to 104), which is what upper-cased labels and small text
+// use; "~" is offset 148 (big) and 174 (small).
+//
+// Level tilesets (tiles from 1; all hot spots top-left unless said):
+//   0 menu and story: 1 title picture 320x240, 2 menu header (hot spot centred), 3 item plate
+//     (centred), 4 to 9 hero pictures free and taken (centred), 10 to 12 stat bars for values
+//     1 to 3, 13 outro backdrop 320x240.
+//   1 street: 1 night sky 256x128, 2 skyline 256x96, 3 street floor 256x64, 4 building front
+//     128x128, 5 glow under the heroes 64x16 (centred), 6 lamp post, 7 crate, 8 barrel, 9 sign,
+//     10 fence, 11 pillar in front, 12 cloud band, 13 neon strip, 14 door, 15 window row,
+//     16 puddle.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "datagen.h"
+#include "platform/bitmap.h"
 
 namespace datagen {
-void GenerateSheets(const std::string&) {}
+namespace {
+
+// A 5 x 7 pixel font for character codes 32 to 90, five columns per glyph, bit 0 at the top.
+constexpr std::array<std::array<uint8_t, 5>, 59> kFont5x7 = {{
+    {0x00, 0x00, 0x00, 0x00, 0x00}, {0x00, 0x00, 0x5F, 0x00, 0x00}, {0x00, 0x07, 0x00, 0x07, 0x00},
+    {0x14, 0x7F, 0x14, 0x7F, 0x14}, {0x24, 0x2A, 0x7F, 0x2A, 0x12}, {0x23, 0x13, 0x08, 0x64, 0x62},
+    {0x36, 0x49, 0x56, 0x20, 0x50}, {0x00, 0x08, 0x07, 0x03, 0x00}, {0x00, 0x1C, 0x22, 0x41, 0x00},
+    {0x00, 0x41, 0x22, 0x1C, 0x00}, {0x2A, 0x1C, 0x7F, 0x1C, 0x2A}, {0x08, 0x08, 0x3E, 0x08, 0x08},
+    {0x00, 0x40, 0x30, 0x00, 0x00}, {0x08, 0x08, 0x08, 0x08, 0x08}, {0x00, 0x00, 0x60, 0x60, 0x00},
+    {0x20, 0x10, 0x08, 0x04, 0x02}, {0x3E, 0x51, 0x49, 0x45, 0x3E}, {0x00, 0x42, 0x7F, 0x40, 0x00},
+    {0x72, 0x49, 0x49, 0x49, 0x46}, {0x21, 0x41, 0x49, 0x4D, 0x33}, {0x18, 0x14, 0x12, 0x7F, 0x10},
+    {0x27, 0x45, 0x45, 0x45, 0x39}, {0x3C, 0x4A, 0x49, 0x49, 0x31}, {0x41, 0x21, 0x11, 0x09, 0x07},
+    {0x36, 0x49, 0x49, 0x49, 0x36}, {0x46, 0x49, 0x49, 0x29, 0x1E}, {0x00, 0x00, 0x14, 0x00, 0x00},
+    {0x00, 0x40, 0x34, 0x00, 0x00}, {0x00, 0x08, 0x14, 0x22, 0x41}, {0x14, 0x14, 0x14, 0x14, 0x14},
+    {0x00, 0x41, 0x22, 0x14, 0x08}, {0x02, 0x01, 0x59, 0x09, 0x06}, {0x3E, 0x41, 0x5D, 0x59, 0x4E},
+    {0x7C, 0x12, 0x11, 0x12, 0x7C}, {0x7F, 0x49, 0x49, 0x49, 0x36}, {0x3E, 0x41, 0x41, 0x41, 0x22},
+    {0x7F, 0x41, 0x41, 0x41, 0x3E}, {0x7F, 0x49, 0x49, 0x49, 0x41}, {0x7F, 0x09, 0x09, 0x09, 0x01},
+    {0x3E, 0x41, 0x41, 0x51, 0x73}, {0x7F, 0x08, 0x08, 0x08, 0x7F}, {0x00, 0x41, 0x7F, 0x41, 0x00},
+    {0x20, 0x40, 0x41, 0x3F, 0x01}, {0x7F, 0x08, 0x14, 0x22, 0x41}, {0x7F, 0x40, 0x40, 0x40, 0x40},
+    {0x7F, 0x02, 0x1C, 0x02, 0x7F}, {0x7F, 0x04, 0x08, 0x10, 0x7F}, {0x3E, 0x41, 0x41, 0x41, 0x3E},
+    {0x7F, 0x09, 0x09, 0x09, 0x06}, {0x3E, 0x41, 0x51, 0x21, 0x5E}, {0x7F, 0x09, 0x19, 0x29, 0x46},
+    {0x26, 0x49, 0x49, 0x49, 0x32}, {0x03, 0x01, 0x7F, 0x01, 0x03}, {0x3F, 0x40, 0x40, 0x40, 0x3F},
+    {0x1F, 0x20, 0x40, 0x20, 0x1F}, {0x3F, 0x40, 0x38, 0x40, 0x3F}, {0x63, 0x14, 0x08, 0x14, 0x63},
+    {0x03, 0x04, 0x78, 0x04, 0x03}, {0x61, 0x59, 0x49, 0x4D, 0x43},
+}};
+constexpr std::array<uint8_t, 5> kTilde = {0x08, 0x04, 0x08, 0x10, 0x08};
+
+const std::array<uint8_t, 5>& GlyphColumns(int code) {
+  static const std::array<uint8_t, 5> blank{};
+  if (code == '~') return kTilde;
+  if (code >= 'a' && code <= 'z') code -= 32;
+  if (code < 32 || code > 90) return blank;
+  return kFont5x7[static_cast<std::size_t>(code - 32)];
+}
+
+// The columns a glyph really uses (at least one), so the font is proportional.
+void GlyphSpan(int code, int* first, int* count) {
+  const auto& columns = GlyphColumns(code);
+  int lo = 0, hi = 4;
+  while (lo < 5 && columns[static_cast<std::size_t>(lo)] == 0) ++lo;
+  while (hi >= 0 && columns[static_cast<std::size_t>(hi)] == 0) --hi;
+  if (lo > hi) {
+    *first = 0;
+    *count = 3;
+  } else {
+    *first = lo;
+    *count = hi - lo + 1;
+  }
+}
+
+struct Rgb {
+  uint8_t R, G, B;
+};
+
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kOutline{20, 16, 24};
+
+struct Rect {
+  int X, Y, W, H, HotX, HotY;
+};
+
+// One sheet being drawn: the colour picture and the mask, rows from the top, and its tiles in
+// tile order. Tiles are placed on shelves, left to right, with a gap of two pixels.
+class Sheet {
+ public:
+  Sheet(int width, int height) : width_(width), height_(height) {
+    colour_.Width = mask_.Width = width;
+    colour_.Height = mask_.Height = height;
+    colour_.Order = mask_.Order = platform::RowOrder::TopDown;
+    colour_.Pixels.assign(static_cast<std::size_t>(width) * height * 3, 0);
+    mask_.Pixels.assign(static_cast<std::size_t>(width) * height * 3, 0);
+  }
+
+  // Adds a tile of w x h at the next free place and returns its rectangle.
+  Rect Add(int w, int h, int hotX, int hotY) {
+    if (shelfX_ + w > width_) {
+      shelfY_ += shelfHeight_ + kGap;
+      shelfX_ = shelfLeft_;
+      shelfHeight_ = 0;
+    }
+    if (shelfX_ + w > width_ || shelfY_ + h > height_) {
+      throw std::runtime_error("sheet too small for its tiles (tile " + std::to_string(tiles_.size() + 1) + ")");
+    }
+    Rect rect{shelfX_, shelfY_, w, h, hotX, hotY};
+    shelfX_ += w + kGap;
+    shelfHeight_ = std::max(shelfHeight_, h);
+    tiles_.push_back(rect);
+    return rect;
+  }
+  // Adds a tile at a chosen place (big pictures laid out by hand).
+  Rect AddAt(int x, int y, int w, int h, int hotX, int hotY) {
+    Rect rect{x, y, w, h, hotX, hotY};
+    tiles_.push_back(rect);
+    return rect;
+  }
+  // Moves the shelf below everything placed by hand.
+  void StartShelvesAt(int x, int y, int width) {
+    shelfX_ = x;
+    shelfY_ = y;
+    shelfLeft_ = x;
+    shelfHeight_ = 0;
+    width_ = x + width;
+  }
+
+  // A pixel covering what lies below by coverage (0-255) in a colour; premultiplied.
+  void Plot(int x, int y, Rgb c, int coverage = 255) {
+    if (x < 0 || y < 0 || x >= colour_.Width || y >= colour_.Height) return;
+    coverage = std::clamp(coverage, 0, 255);
+    const std::size_t at = (static_cast<std::size_t>(y) * colour_.Width + x) * 3;
+    // Over what is already there: the new cover on top of the old.
+    const int old = mask_.Pixels[at];
+    const int cover = coverage + old * (255 - coverage) / 255;
+    const uint8_t rgb[3] = {c.R, c.G, c.B};
+    for (int k = 0; k < 3; ++k) {
+      const int value = rgb[k] * coverage / 255 + colour_.Pixels[at + k] * (255 - coverage) / 255;
+      colour_.Pixels[at + k] = static_cast<uint8_t>(value);
+      mask_.Pixels[at + k] = static_cast<uint8_t>(cover);
+    }
+  }
+
+  void Fill(int x, int y, int w, int h, Rgb c, int coverage = 255) {
+    for (int j = y; j < y + h; ++j)
+      for (int i = x; i < x + w; ++i) Plot(i, j, c, coverage);
+  }
+  void Frame(int x, int y, int w, int h, Rgb c) {
+    Fill(x, y, w, 1, c);
+    Fill(x, y + h - 1, w, 1, c);
+    Fill(x, y, 1, h, c);
+    Fill(x + w - 1, y, 1, h, c);
+  }
+  // A filled box with a dark outline.
+  void Box(const Rect& r, Rgb c) {
+    Fill(r.X, r.Y, r.W, r.H, c);
+    Frame(r.X, r.Y, r.W, r.H, kOutline);
+  }
+  // A disc, soft edged when soft (coverage falling to 0 at the rim).
+  void Disc(double cx, double cy, double radius, Rgb c, bool soft) {
+    for (int j = static_cast<int>(cy - radius) - 1; j <= static_cast<int>(cy + radius) + 1; ++j) {
+      for (int i = static_cast<int>(cx - radius) - 1; i <= static_cast<int>(cx + radius) + 1; ++i) {
+        const double d = std::hypot(i + 0.5 - cx, j + 0.5 - cy);
+        if (d > radius) continue;
+        Plot(i, j, c, soft ? static_cast<int>(255 * (1 - d / radius)) : 255);
+      }
+    }
+  }
+  // Text in the 5 x 7 font, each font pixel a size x size block, with a one-pixel outline.
+  void Text(int x, int y, const std::string& text, int size, Rgb c) {
+    for (int pass = 0; pass < 2; ++pass) {
+      int pen = x;
+      for (char ch : text) {
+        int first = 0, count = 0;
+        GlyphSpan(static_cast<unsigned char>(ch), &first, &count);
+        const auto& columns = GlyphColumns(static_cast<unsigned char>(ch));
+        for (int col = 0; col < count; ++col) {
+          for (int row = 0; row < 8; ++row) {
+            if ((columns[static_cast<std::size_t>(first + col)] >> row & 1) == 0) continue;
+            const int px = pen + col * size;
+            const int py = y + row * size;
+            if (pass == 0) {
+              Fill(px - 1, py - 1, size + 2, size + 2, kOutline);
+            } else {
+              Fill(px, py, size, size, c);
+            }
+          }
+        }
+        pen += (count + 1) * size;
+      }
+    }
+  }
+
+  void Save(const std::string& base) const {
+    std::filesystem::create_directories(std::filesystem::path(base).parent_path());
+    if (!platform::SaveBitmapFile(base + ".tex", colour_) || !platform::SaveBitmapFile(base + ".bin", mask_)) {
+      throw std::runtime_error("cannot write " + base);
+    }
+    std::vector<uint8_t> rsc;
+    PutLE16(rsc, colour_.Width);
+    PutLE16(rsc, colour_.Height);
+    for (const Rect& r : tiles_) {
+      for (int value : {r.X, r.Y, r.W, r.H, r.HotX, r.HotY}) PutLE16(rsc, value);
+    }
+    WriteBytes(base + ".rsc", rsc);
+  }
+
+  std::size_t TileCount() const { return tiles_.size(); }
+
+ private:
+  static constexpr int kGap = 2;
+  int width_, height_;
+  int shelfX_ = 0, shelfY_ = 0, shelfLeft_ = 0, shelfHeight_ = 0;
+  platform::RgbImage colour_, mask_;
+  std::vector<Rect> tiles_;
+};
+
+Rgb Hue(int index) {
+  static constexpr Rgb kPalette[] = {{230, 80, 60},  {80, 200, 90},  {70, 130, 240}, {240, 200, 60},
+                                     {200, 90, 220}, {60, 210, 210}, {250, 140, 40}, {160, 160, 170}};
+  return kPalette[index % 8];
+}
+
+// A small picture with a number on it: a placeholder for an effect or a shot frame.
+void NumberedPicture(Sheet& sheet, int w, int h, int number, Rgb c, bool round) {
+  const Rect r = sheet.Add(w, h, w / 2, h / 2);
+  if (round) {
+    sheet.Disc(r.X + w / 2.0, r.Y + h / 2.0, std::min(w, h) / 2.0, kOutline, false);
+    sheet.Disc(r.X + w / 2.0, r.Y + h / 2.0, std::min(w, h) / 2.0 - 1, c, false);
+  } else {
+    sheet.Box(r, c);
+  }
+  const std::string label = std::to_string(number);
+  sheet.Text(r.X + 2, r.Y + 2, label, 1, kWhite);
+}
+
+void GenerateSystemSheet(const std::string& base) {
+  Sheet sheet(512, 256);
+  int offset = 0;
+  auto expect = [&](int wanted) {
+    if (offset != wanted) throw std::runtime_error("system sheet: tile offset " + std::to_string(offset) +
+                                                   " where " + std::to_string(wanted) + " was meant");
+  };
+  // 0-19: impacts, sparks and shot frames.
+  for (; offset < 20; ++offset) NumberedPicture(sheet, 14, 14, offset, Hue(offset), offset % 2 == 0);
+  // 20-78: big glyphs of the codes 32 to 90: 5 x 7 pixels doubled, outlined, 16 high.
+  auto bigGlyph = [&](int code) {
+    int first = 0, count = 0;
+    GlyphSpan(code, &first, &count);
+    const Rect r = sheet.Add(count * 2 + 2, 16, 0, 0);
+    const std::string text(1, static_cast<char>(code));
+    if (code != ' ') sheet.Text(r.X + 1, r.Y + 1, text, 2, kWhite);
+  };
+  auto smallGlyph = [&](int code) {
+    int first = 0, count = 0;
+    GlyphSpan(code, &first, &count);
+    const Rect r = sheet.Add(count + 2, 10, 0, 0);
+    sheet.Text(r.X + 1, r.Y + 1, std::string(1, static_cast<char>(code)), 1, kWhite);
+  };
+  for (int code = 32; code <= 90; ++code, ++offset) bigGlyph(code);
+  expect(79);
+  // 79-104: small capitals.
+  for (int code = 'A'; code <= 'Z'; ++code, ++offset) smallGlyph(code);
+  expect(105);
+  for (; offset < 107; ++offset) NumberedPicture(sheet, 14, 14, offset, Hue(offset), true);
+  // 107-110: water ripples, behind a sprite (107, 108) and in front of it (109, 110).
+  for (int k = 0; k < 4; ++k, ++offset) {
+    const Rect r = sheet.Add(40, 10, 20, 5);
+    for (int i = 0; i < 40; ++i) {
+      const double wave = 5 + 3 * std::sin((i + 6 * k) * 0.45);
+      const double edge = 1 - std::abs(i - 19.5) / 20;
+      sheet.Plot(r.X + i, r.Y + static_cast<int>(wave), {170, 220, 255}, static_cast<int>(255 * edge));
+      sheet.Plot(r.X + i, r.Y + static_cast<int>(wave) + 1, {90, 150, 220}, static_cast<int>(200 * edge));
+    }
+  }
+  // 111-138: more effect frames for shots, impacts and enemies.
+  for (; offset < 139; ++offset) NumberedPicture(sheet, 16, 16, offset, Hue(offset), offset % 3 != 0);
+  // 139-146: status display. Bars have their hot spot at the left end.
+  sheet.Box(sheet.Add(104, 26, 0, 0), {40, 40, 70});  // 139 panel plate
+  ++offset;
+  const struct {
+    int w, h;
+    Rgb c;
+  } bars[] = {{100, 6, {230, 40, 40}},  {100, 4, {240, 200, 50}}, {80, 3, {60, 200, 240}},
+              {80, 3, {240, 90, 30}},   {80, 3, {200, 80, 230}}};
+  for (const auto& bar : bars) {  // 140 energy, 141 ammunition, 142 gauge, 143 low gauge, 144 power
+    const Rect r = sheet.Add(bar.w, bar.h, 0, 0);
+    sheet.Fill(r.X, r.Y, r.W, r.H, bar.c);
+    sheet.Fill(r.X, r.Y, r.W, 1, {255, 255, 255}, 140);
+    ++offset;
+  }
+  sheet.Box(sheet.Add(82, 6, 0, 0), {50, 50, 60});  // 145 small plate
+  ++offset;
+  sheet.Box(sheet.Add(300, 8, 0, 0), {50, 30, 30});  // 146 boss bar plate
+  ++offset;
+  expect(147);
+  {
+    const Rect r = sheet.Add(8, 8, 4, 4);  // 147 particle dot
+    sheet.Disc(r.X + 4, r.Y + 4, 4, kWhite, true);
+    ++offset;
+  }
+  bigGlyph('~');  // 148
+  ++offset;
+  // 149-156: rain, frames 0-2 falling streaks, 3-7 a splash opening out.
+  for (int frame = 0; frame < 8; ++frame, ++offset) {
+    const Rect r = sheet.Add(12, 12, 6, 6);
+    if (frame < 3) {
+      for (int k = 0; k < 8; ++k) sheet.Plot(r.X + 6 - k / 4 + frame, r.Y + 2 + k, {200, 220, 255}, 255 - k * 12);
+    } else {
+      const double radius = frame - 1.5;
+      for (int a = 0; a < 16; ++a) {
+        const double t = a * 3.14159265 / 8;
+        sheet.Plot(r.X + 6 + static_cast<int>(radius * std::cos(t)), r.Y + 6 + static_cast<int>(radius * std::sin(t) / 2),
+                   {200, 220, 255}, 255 - (frame - 3) * 40);
+      }
+    }
+  }
+  {
+    const Rect r = sheet.Add(128, 48, 64, 24);  // 157 cloud
+    for (int k = 0; k < 9; ++k) {
+      sheet.Disc(r.X + 16 + k * 12, r.Y + 24 + 6 * std::sin(k * 1.3), 14 + (k % 3) * 3, {200, 200, 215}, true);
+    }
+    ++offset;
+  }
+  // 158-173: spare effect frames; 174 the small "~".
+  for (; offset < 174; ++offset) NumberedPicture(sheet, 14, 14, offset, Hue(offset), true);
+  smallGlyph('~');
+  ++offset;
+  expect(175);
+  sheet.Save(base);
+}
+
+// A hero pose: a figure in the hero's colours, the pose number on its chest. Hot spot at the
+// feet. The poses lean and reach differently so that animations can be told apart.
+void GenerateHeroSheet(const std::string& base, int hero) {
+  const Rgb body = hero == 1 ? Rgb{60, 110, 230} : hero == 2 ? Rgb{220, 60, 60} : Rgb{70, 190, 80};
+  const Rgb skin{240, 200, 160};
+  Sheet sheet(512, 512);
+  for (int pose = 0; pose < 128; ++pose) {
+    const Rect r = sheet.Add(32, 48, 16, 46);
+    const int lean = pose % 5 - 2;
+    const int reach = pose % 7;
+    // Legs, body, arm, head.
+    sheet.Fill(r.X + 10 + lean, r.Y + 30, 5, 16, {40, 40, 50});
+    sheet.Fill(r.X + 17 + lean, r.Y + 30, 5, 16, {40, 40, 50});
+    sheet.Box({r.X + 9 + lean, r.Y + 12, 14, 20, 0, 0}, body);
+    sheet.Fill(r.X + 22 + lean, r.Y + 14 + reach, 4 + reach, 4, skin);
+    sheet.Disc(r.X + 16 + lean, r.Y + 7, 6, kOutline, false);
+    sheet.Disc(r.X + 16 + lean, r.Y + 7, 5, skin, false);
+    sheet.Text(r.X + 10 + lean, r.Y + 14, std::to_string(pose), 1, kWhite);
+  }
+  sheet.Save(base);
+}
+
+void GenerateEffectsSheet(const std::string& base) {
+  Sheet sheet(256, 256);
+  for (int offset = 0; offset < 80; ++offset) {
+    NumberedPicture(sheet, 20, 20, offset, Hue(offset + 3), offset % 4 == 0);
+  }
+  sheet.Save(base);
+}
+
+void GenerateMenuTileset(const std::string& base) {
+  Sheet sheet(512, 512);
+  // 1 title picture: sky, horizon and the name.
+  const Rect title = sheet.AddAt(0, 0, 320, 240, 0, 0);
+  for (int y = 0; y < 240; ++y) {
+    sheet.Fill(title.X, title.Y + y, 320, 1, {static_cast<uint8_t>(20 + y / 6), 10, static_cast<uint8_t>(60 + y / 3)});
+  }
+  sheet.Fill(0, 170, 320, 3, {255, 170, 60});
+  sheet.Text(70, 80, "VANTREL", 6, {240, 80, 50});
+  // 2 menu header, 3 item plate, both centred.
+  sheet.StartShelvesAt(322, 0, 190);
+  const Rect header = sheet.Add(160, 32, 80, 16);
+  sheet.Box(header, {90, 40, 120});
+  sheet.Text(header.X + 40, header.Y + 9, "VANTREL", 2, kWhite);
+  sheet.Box(sheet.Add(128, 24, 64, 12), {40, 60, 110});
+  // 4-9: heroes 1 to 3, free and taken.
+  for (int hero = 1; hero <= 3; ++hero) {
+    for (int taken = 0; taken < 2; ++taken) {
+      const Rect r = sheet.Add(48, 64, 24, 32);
+      const Rgb c = hero == 1 ? Rgb{60, 110, 230} : hero == 2 ? Rgb{220, 60, 60} : Rgb{70, 190, 80};
+      sheet.Box(r, taken ? Rgb{static_cast<uint8_t>(c.R / 3), static_cast<uint8_t>(c.G / 3), static_cast<uint8_t>(c.B / 3)} : c);
+      sheet.Text(r.X + 20, r.Y + 24, std::to_string(hero), 2, taken ? Rgb{120, 120, 120} : kWhite);
+    }
+  }
+  // 10-12: stat bars for the values 1, 2 and 3.
+  for (int value = 1; value <= 3; ++value) {
+    const Rect r = sheet.Add(10 * value, 8, 0, 0);
+    sheet.Box(r, {240, 200, 60});
+  }
+  // 13 outro backdrop.
+  const Rect outro = sheet.AddAt(0, 242, 320, 240, 0, 0);
+  for (int y = 0; y < 240; ++y) {
+    sheet.Fill(outro.X, outro.Y + y, 320, 1, {static_cast<uint8_t>(90 - y / 4), static_cast<uint8_t>(40 + y / 5), 30});
+  }
+  sheet.Disc(outro.X + 240, outro.Y + 60, 30, {255, 220, 120}, false);
+  sheet.Text(outro.X + 100, outro.Y + 180, "THE END", 3, kWhite);
+  sheet.Save(base);
+}
+
+void GenerateStreetTileset(const std::string& base) {
+  Sheet sheet(512, 512);
+  // 1 night sky.
+  const Rect sky = sheet.Add(256, 128, 0, 0);
+  for (int y = 0; y < sky.H; ++y) {
+    sheet.Fill(sky.X, sky.Y + y, sky.W, 1, {10, static_cast<uint8_t>(10 + y / 4), static_cast<uint8_t>(40 + y)});
+  }
+  for (int k = 0; k < 30; ++k) sheet.Plot(sky.X + (k * 67) % 256, sky.Y + (k * 37) % 100, kWhite);
+  // 2 skyline: blocks of buildings with lit windows.
+  const Rect skyline = sheet.Add(256, 96, 0, 0);
+  for (int b = 0; b < 8; ++b) {
+    const int h = 40 + (b * 29) % 50;
+    const int x = skyline.X + b * 32;
+    sheet.Fill(x, skyline.Y + 96 - h, 30, h, {30, 30, 50});
+    for (int wy = skyline.Y + 100 - h; wy < skyline.Y + 90; wy += 8)
+      for (int wx = x + 4; wx < x + 26; wx += 7) sheet.Fill(wx, wy, 3, 3, {250, 220, 120});
+  }
+  // 3 street floor.
+  const Rect floor = sheet.Add(256, 64, 0, 0);
+  sheet.Fill(floor.X, floor.Y, floor.W, floor.H, {70, 65, 70});
+  sheet.Fill(floor.X, floor.Y, floor.W, 3, {140, 140, 150});
+  for (int x = 0; x < 256; x += 32) sheet.Fill(floor.X + x, floor.Y + 34, 16, 2, {230, 210, 90});
+  // 4 building front.
+  const Rect front = sheet.Add(128, 128, 0, 0);
+  sheet.Box(front, {120, 70, 60});
+  for (int y = 10; y < 120; y += 24)
+    for (int x = 10; x < 118; x += 28) sheet.Box({front.X + x, front.Y + y, 18, 16, 0, 0}, {60, 80, 120});
+  // 5 glow under the heroes (centred, soft).
+  const Rect glow = sheet.Add(64, 16, 32, 8);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const double d = std::hypot((x + 0.5 - 32) / 32, (y + 0.5 - 8) / 8);
+      if (d < 1) sheet.Plot(glow.X + x, glow.Y + y, {120, 200, 255}, static_cast<int>(255 * (1 - d)));
+    }
+  // 6-16: street furniture.
+  const Rect lamp = sheet.Add(16, 96, 0, 0);
+  sheet.Fill(lamp.X + 6, lamp.Y + 8, 4, 88, {90, 90, 100});
+  sheet.Disc(lamp.X + 8, lamp.Y + 6, 6, {255, 240, 150}, false);
+  sheet.Box(sheet.Add(32, 32, 0, 0), {160, 110, 50});   // 7 crate
+  sheet.Box(sheet.Add(24, 32, 0, 0), {60, 120, 70});    // 8 barrel
+  {
+    const Rect sign = sheet.Add(48, 24, 0, 0);           // 9 sign
+    sheet.Box(sign, {200, 40, 90});
+    sheet.Text(sign.X + 6, sign.Y + 8, "BAR", 1, kWhite);
+  }
+  {
+    const Rect fence = sheet.Add(64, 32, 0, 0);          // 10 fence
+    for (int x = 0; x < 64; x += 8) sheet.Fill(fence.X + x, fence.Y, 3, 32, {150, 150, 160});
+    sheet.Fill(fence.X, fence.Y + 8, 64, 2, {150, 150, 160});
+  }
+  sheet.Box(sheet.Add(32, 128, 0, 0), {80, 80, 90});    // 11 pillar in front
+  {
+    const Rect band = sheet.Add(128, 32, 0, 0);          // 12 cloud band
+    for (int k = 0; k < 8; ++k) sheet.Disc(band.X + 8 + k * 16, band.Y + 16, 12, {120, 120, 150}, true);
+  }
+  {
+    const Rect neon = sheet.Add(128, 6, 0, 0);           // 13 neon strip
+    sheet.Fill(neon.X, neon.Y, neon.W, neon.H, {255, 60, 200});
+    sheet.Fill(neon.X, neon.Y + 2, neon.W, 2, kWhite);
+  }
+  {
+    const Rect door = sheet.Add(32, 48, 0, 0);           // 14 door
+    sheet.Box(door, {90, 50, 30});
+    sheet.Fill(door.X + 24, door.Y + 24, 3, 3, {240, 200, 60});
+  }
+  {
+    const Rect row = sheet.Add(96, 16, 0, 0);            // 15 window row
+    for (int x = 0; x < 96; x += 24) sheet.Box({row.X + x, row.Y, 20, 16, 0, 0}, {250, 220, 120});
+  }
+  {
+    const Rect puddle = sheet.Add(48, 8, 0, 0);          // 16 puddle
+    for (int x = 0; x < 48; ++x)
+      for (int y = 0; y < 8; ++y) {
+        const double d = std::hypot((x + 0.5 - 24) / 24, (y + 0.5 - 4) / 4);
+        if (d < 1) sheet.Plot(puddle.X + x, puddle.Y + y, {60, 90, 140}, static_cast<int>(230 * (1 - d * d)));
+      }
+  }
+  sheet.Save(base);
+}
+
+void GenerateAllSheets(const std::string& root) {
+  const std::string sprites = root + "sprites/textures/";
+  GenerateSystemSheet(sprites + "system");
+  GenerateHeroSheet(sprites + "hero1", 1);
+  GenerateHeroSheet(sprites + "hero2", 2);
+  GenerateHeroSheet(sprites + "hero3", 3);
+  GenerateEffectsSheet(sprites + "effects");
+  WriteText(sprites + "loadfile.ini", {"system", "hero1", "hero2", "hero3", "effects", ""});
+  const std::string level = root + "level/textures/";
+  GenerateMenuTileset(level + "0");
+  GenerateStreetTileset(level + "1");
+}
+
+
+}  // namespace
+
+void GenerateSheets(const std::string& root) {
+  try {
+    GenerateAllSheets(root);
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(std::string("sheets: ") + error.what());
+  }
+}
+
 }  // namespace datagen
+
