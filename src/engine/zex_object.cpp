@@ -51,16 +51,12 @@ void ZEXObject::RemoveChild(ZEXObject* child) {
 }
 
 void ZEXObject::FreeChildren() {
-  // Each child removes itself from this list while it is destroyed; walking from the end keeps
-  // the remaining entries where they are.
+  // The last registered child goes first; it is taken off the list before it is destroyed, so
+  // its own unregistering finds nothing left to do.
   while (!Children.empty()) {
     ZEXObject* child = Children.back();
-    if (child == nullptr) {
-      Children.pop_back();
-      continue;
-    }
+    Children.pop_back();
     delete child;
-    if (!Children.empty() && Children.back() == child) Children.pop_back();
   }
   Children.clear();
 }
