@@ -8,11 +8,10 @@
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"
 #include "game/game_screens.h"
+#include "graphics/game_GL.h"
 #include "platform/text_file.h"
 
 namespace {
-
-constexpr int32_t kTileTableSize = 3000;
 
 // Everything the file holds, read completely before any of it reaches the level, so that a
 // file that is malformed or ends early leaves the level as it was.
@@ -64,7 +63,7 @@ void ReadBackgrounds(platform::TextReader& file, TLevelFile& level) {
     background.Name = file.ReadText(24);
     const int imageLine = file.Line();
     background.Image = ReadShort(file);
-    if (background.Image > kTileTableSize) {
+    if (background.Image > kMaxTiles) {
       std::fprintf(stderr, "%s, line %d: background %d names tile %d beyond the tile table; it is not shown\n",
                    file.FileName().c_str(), imageLine, i, background.Image);
       background.Image = 0;

@@ -5,8 +5,9 @@
 // the level run in tests against a recording fake and in a benchmark without a GL context.
 //
 // Until the art system implements this interface itself, TScreensStandIn is the current one: it
-// draws nothing, forwards the few calls the art system already has, and moves the overlay
-// counters on so that pause, the quit question and the other screens still return to play.
+// forwards the calls the drawing side already has (frame, draw list, darkening, tileset, tile
+// table, menu item, shake count), draws nothing for the rest, and moves the overlay counters on
+// so that pause, the quit question and the other screens still return to play.
 #pragma once
 
 #include <cstdint>
@@ -73,29 +74,29 @@ class TGameScreens {
   virtual TScreenTile Tile(int32_t tile) const = 0;
 };
 
-// Draws nothing; see the note at the top of this file.
+// See the note at the top of this file.
 class TScreensStandIn : public TGameScreens {
  public:
-  void BeginFrame() override {}
-  void EndFrame() override {}
-  void ClearDrawList() override {}
-  void AddToDrawList(int16_t) override {}
+  void BeginFrame() override;
+  void EndFrame() override;
+  void ClearDrawList() override;
+  void AddToDrawList(int16_t slot) override;
   void SortDrawList() override {}
   void DrawLevelLayer(int) override {}
   void DrawSprites() override {}
   void UpdateCamera() override {}
-  int16_t ShakeCount() const override { return 0; }
+  int16_t ShakeCount() const override;
   void ApplyShake() override {}
   void DrawHud() override {}
-  void DarkenScreen() override {}
+  void DarkenScreen() override;
   void DrawPause() override;
   void DrawLevelCompleted() override;
   void DrawMessageBox() override;
   void DrawQuitDialog() override;
   void DrawGameOver() override;
   void DrawLevelTitle() override;
-  int16_t MenuItem() const override { return menuItem_; }
-  void SetMenuItem(int16_t item) override { menuItem_ = item; }
+  int16_t MenuItem() const override;
+  void SetMenuItem(int16_t item) override;
   void DrawMenu() override {}
   void DrawStory() override {}
   void EndStory() override;
@@ -105,13 +106,10 @@ class TScreensStandIn : public TGameScreens {
   void NoteSceneChange() override {}
   void NotePlayerChange() override {}
   void InitRain() override {}
-  void LoadTileset(int16_t, int16_t) override {}
+  void LoadTileset(int16_t firstTile, int16_t number) override;
   void ShowGoMessage(int16_t) override {}
   void SetBossBar(int16_t, int16_t, const std::string&) override {}
-  TScreenTile Tile(int32_t) const override { return {}; }
-
- private:
-  int16_t menuItem_ = 0;
+  TScreenTile Tile(int32_t tile) const override;
 };
 
 // The screens the game draws on now.

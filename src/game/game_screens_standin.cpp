@@ -2,6 +2,7 @@
 
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"
+#include "graphics/game_GL.h"
 #include "graphics/game_artsystem.h"
 
 namespace {
@@ -32,6 +33,39 @@ TGameScreens& GameScreens() { return *current; }
 
 void SetGameScreens(TGameScreens* screens) { current = screens != nullptr ? screens : &standIn; }
 
+void TScreensStandIn::BeginFrame() { ::BeginFrame(); }
+void TScreensStandIn::EndFrame() { ::EndFrame(); }
+
+void TScreensStandIn::ClearDrawList() {
+  if (ArtSystem != nullptr) ArtSystem->ClearDrawList();
+}
+
+void TScreensStandIn::AddToDrawList(int16_t slot) {
+  if (ArtSystem != nullptr) ArtSystem->AddToDrawList(slot);
+}
+
+int16_t TScreensStandIn::ShakeCount() const { return ArtSystem != nullptr ? ArtSystem->ShakeCount : 0; }
+
+void TScreensStandIn::DarkenScreen() {
+  if (ArtSystem != nullptr) ArtSystem->DarkenScreen();
+}
+
+int16_t TScreensStandIn::MenuItem() const { return ArtSystem != nullptr ? ArtSystem->MenuItem : 0; }
+
+void TScreensStandIn::SetMenuItem(int16_t item) {
+  if (ArtSystem != nullptr) ArtSystem->MenuItem = item;
+}
+
+void TScreensStandIn::LoadTileset(int16_t firstTile, int16_t number) {
+  if (ArtSystem != nullptr) ArtSystem->LoadTileset(firstTile, number);
+}
+
+TScreenTile TScreensStandIn::Tile(int32_t tile) const {
+  const TTileRect* rect = TileTable.Find(tile);
+  if (rect == nullptr) return {};
+  return {rect->W, rect->H, rect->HotX, rect->HotY};
+}
+
 void TScreensStandIn::DrawPause() {
   if (SlideBanner(105)) Game().State = gsPlay;
 }
@@ -42,7 +76,7 @@ void TScreensStandIn::DrawGameOver() {
 
 void TScreensStandIn::DrawQuitDialog() {
   if (!SlideBanner(105)) return;
-  if (menuItem_ == 1) {
+  if (MenuItem() == 1) {
     BackToMenu();
   } else {
     Game().State = gsPlay;
