@@ -154,9 +154,9 @@ int16_t ReadTileRects(const std::string& fileName, int16_t slot, int16_t firstTi
   if (width <= 0 || height <= 0) {
     return refuse("states a texture size of " + std::to_string(width) + " x " + std::to_string(height));
   }
+  if (reader.Remaining() % 12 != 0) return refuse("ends inside a tile record");
   const std::size_t records = reader.Remaining() / 12;
   if (records == 0) return refuse("holds no tile");
-  if (reader.Remaining() % 12 != 0) return refuse("ends inside a tile record");
   if (firstTile < 1 || static_cast<long long>(firstTile) + static_cast<long long>(records) - 1 > lastTile) {
     return refuse("holds " + std::to_string(records) + " tiles, more than fit from tile " + std::to_string(firstTile) +
                   " to tile " + std::to_string(lastTile));
