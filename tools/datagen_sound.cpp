@@ -182,6 +182,8 @@ std::vector<double> ThemeSignal(int n) {
       out[std::min(out.size() - 1, Length(start + beat / 2) + i)] += 0.08 * hiss.Next() * std::exp(-80 * Seconds(i));
     }
   }
+  // Music sits below the samples, which play over it at full level.
+  for (double& v : out) v *= 0.6;
   return out;
 }
 
