@@ -17,9 +17,20 @@ struct ViewSettings {
   double TintR = 1, TintG = 1, TintB = 1;
 };
 
-// The level's view offsets and colour tint (screen shake and tinting); the level does not carry
-// them yet, so tiles are drawn unshifted and untinted.
-ViewSettings CurrentView() { return ViewSettings{}; }
+// The level's view offsets (screen shake) and colour tint; without a level, none.
+ViewSettings CurrentView() {
+  ViewSettings view;
+  if (GameLevel != nullptr) {
+    view.OffsetX = GameLevel->ViewOffsetX;
+    view.OffsetY = GameLevel->ViewOffsetY;
+    view.OffsetZ = GameLevel->ViewOffsetZ;
+    view.Angle = GameLevel->ViewAngle;
+    view.TintR = GameLevel->TintR;
+    view.TintG = GameLevel->TintG;
+    view.TintB = GameLevel->TintB;
+  }
+  return view;
+}
 
 struct Quad {
   double Left, Right, Top, Bottom;      // GL units around the hot spot

@@ -129,6 +129,25 @@ TEST_F(DrawingTest, TileNumbersOutsideTheTableDrawNothing) {
   EXPECT_TRUE(Near(ReadCentred(2, 2), {0, 0, 0}));
 }
 
+TEST_F(DrawingTest, CameraTilesFollowTheViewOffsetAndEveryTileTheTint) {
+  GameLevel->ViewOffsetX = 40;  // GL units: 20 logical units
+  GameLevel->TintR = 0.5;
+  ClearFrame();
+  DrawTile(kWhite, false, false, 0, 0, 1, 0, 1, 1, 1, 1, tdmNormal, true, 1, 1);
+  DrawTile(kWhite, false, false, 0, 20, 1, 0, 1, 1, 1, 1, tdmNormal, false, 1, 1);
+  EXPECT_TRUE(Near(ReadCentred(2, 3), {0, 0, 0})) << "the camera tile has moved";
+  EXPECT_TRUE(Near(ReadCentred(22, 3), {128, 255, 255}));
+  EXPECT_TRUE(Near(ReadCentred(2, 23), {128, 255, 255})) << "a tile without the camera stays";
+  // The view angle turns camera tiles about the GL origin, the screen's top-left corner.
+  GameLevel->ViewOffsetX = 0;
+  GameLevel->ViewAngle = 90;
+  ClearFrame();
+  DrawTile(kWhite, false, false, -150, -120, 1, 0, 1, 1, 1, 1, tdmNormal, true, 1, 1);
+  EXPECT_TRUE(Near(ReadCentred(-150, -120 + 11), {0, 0, 0}));
+  GameLevel->ViewAngle = 0;
+  GameLevel->TintR = 1;
+}
+
 TEST_F(DrawingTest, TextLineAdvancesByGlyphWidthsAndBlanks) {
   // Glyphs are 4 x 6; big text advances 4 + 1 a glyph and 8 a blank; the first glyph starts
   // 2 units left of x; rows are centred on y.
