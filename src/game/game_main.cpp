@@ -1,15 +1,14 @@
 // The program entry: the application, the main window, the message loop.
-#include <SDL.h>
-
 #include <cstdio>
 
 #include "game/game_class_system.h"
 #include "game/main.h"
+#include "platform/app.h"
 #include "platform/msgbox.h"
 
 int main(int, char**) {
   platform::SetApplicationTitle("Vantrel");
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  platform::Application::StartPlatform();
   int status = 0;
   Form1 = new TForm1();
   try {
@@ -27,6 +26,6 @@ int main(int, char**) {
   if (FatalErrorsSeen() > 0) status = 1;
   delete Form1;
   Form1 = nullptr;
-  SDL_Quit();
+  platform::Application::StopPlatform();
   return status;
 }

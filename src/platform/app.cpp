@@ -77,6 +77,16 @@ int64_t TimerQueue::MillisecondsToNext() const {
   return best;
 }
 
+void Application::StartPlatform() { SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); }
+
+void Application::StopPlatform() {
+  // Sound, joysticks and timers are closed; the display connection is left to the end of the
+  // process. Closing it unloads the OpenGL driver, whose leftover allocations could then no
+  // longer be told apart from the program's own by the leak checker.
+  SDL_QuitSubSystem(SDL_INIT_AUDIO | SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC |
+                    SDL_INIT_TIMER | SDL_INIT_SENSOR);
+}
+
 Application& Application::Get() {
   static Application application;
   return application;

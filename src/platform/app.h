@@ -67,6 +67,10 @@ class Application {
  public:
   static Application& Get();
 
+  // Prepares the platform for the program, and closes its subsystems at the end.
+  static void StartPlatform();
+  static void StopPlatform();
+
   // Runs events and timers until Terminate; returns at once when already terminated.
   void Run();
   void Terminate() { terminated_ = true; }

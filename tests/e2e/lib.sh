@@ -7,6 +7,10 @@ BUILD_DIR="$1"
 X_CLOSE="$2"
 export SDL_AUDIODRIVER=dummy
 export LIBGL_ALWAYS_SOFTWARE=1
+# One drawing thread in the software renderer: fewer threads for the leak checker to stop at exit.
+export LP_NUM_THREADS=0
+# Leaks inside the system's display and sound libraries are theirs, not the game's.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/lsan.supp:print_suppressions=0"
 unset SDL_VIDEODRIVER
 
 WORK="$(mktemp -d)"
