@@ -1,5 +1,6 @@
 #include "actors/game_sprites.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -69,24 +70,40 @@ bool TSprite::HitsWall(int32_t halfW, int32_t halfD, int32_t dx, int32_t dy) con
 
 namespace {
 
-// True when a point of the path comes within the half sizes of one of the samples taken every
-// 5 units along the wall from its first end towards its second.
-bool PathPointMeetsWall(double px, double py, int32_t halfW, int32_t halfD, const TLevelWall& wall) {
+// True when one of the path points comes within the half sizes of one of the samples taken
+// every 5 units along the wall from its first end towards its second. The samples lie on the
+// wall, at most 1 unit beyond its second end, so a wall whose box (widened by that unit) is
+// out of reach of the whole path is passed over without sampling it.
+bool PathMeetsWall(double fromX, double fromY, double stepX, double stepY, int steps, int32_t halfW,
+                   int32_t halfD, const TLevelWall& wall) {
   const double ex = wall.X2 - wall.X1;
   const double ey = wall.Y2 - wall.Y1;
   const double length = std::sqrt(ex * ex + ey * ey);
   if (!(length > 0)) return false;  // both ends in one point: no direction, no samples
+
+  const double toX = fromX + steps * stepX;
+  const double toY = fromY + steps * stepY;
+  const double reachX = halfW + 1 + 1;
+  const double reachY = halfD + 1 + 1;
+  if (std::max(fromX, toX) + reachX <= std::min(wall.X1, wall.X2) ||
+      std::min(fromX, toX) - reachX >= std::max(wall.X1, wall.X2) ||
+      std::max(fromY, toY) + reachY <= std::min(wall.Y1, wall.Y2) ||
+      std::min(fromY, toY) - reachY >= std::max(wall.Y1, wall.Y2)) {
+    return false;
+  }
+
   const double ux = ex / length;
   const double uy = ey / length;
-  // The walk ends within 4 units of the second end; the bound only guards against rounding.
-  const int lastSample = static_cast<int>(length / 5) + 2;
-  for (int m = 0; m <= lastSample; ++m) {
+  for (int m = 0;; ++m) {
     const double qx = wall.X1 + 5.0 * m * ux;
     const double qy = wall.Y1 + 5.0 * m * uy;
-    if (std::fabs(px - qx) < halfW + 1 && std::fabs(py - qy) < halfD + 1) return true;
-    const double restX = wall.X2 - qx;
-    const double restY = wall.Y2 - qy;
-    if (std::sqrt(restX * restX + restY * restY) < 4) break;
+    for (int k = 0; k <= steps; ++k) {
+      if (std::fabs(fromX + k * stepX - qx) < halfW + 1 && std::fabs(fromY + k * stepY - qy) < halfD + 1) {
+        return true;
+      }
+    }
+    // The sample's distance to the second end, along the wall: the walk ends within 4 of it.
+    if (std::fabs(length - 5.0 * m) < 4) break;
   }
   return false;
 }
@@ -97,7 +114,7 @@ bool TSprite::Move(int32_t halfW, int32_t halfD, int32_t dx, int32_t dy) {
   const double step = std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy);
   if (!(step > 0)) return false;
   bool blocked = HitsWall(halfW, halfD, dx, dy);
-  if (IsEnemy()) {
+  if (blocked && IsEnemy()) {
     const auto* enemy = dynamic_cast<const TEnemy*>(this);
     if (enemy != nullptr && enemy->FreeMove != 0) blocked = false;
   }
@@ -106,21 +123,18 @@ bool TSprite::Move(int32_t halfW, int32_t halfD, int32_t dx, int32_t dy) {
     Y = static_cast<int16_t>(Y + dy);
     return false;
   }
-  // The target box touches a wall's box: walk the path in unit steps against the walls
-  // themselves, so that a box corner does not stop a step that passes the wall.
+  // The target box touches a wall's box: walk the path in unit steps, from the position
+  // itself to floor(step) units along it, against the walls themselves, so that a box corner
+  // does not stop a step that passes the wall. Any sample that meets a wall blocks the move.
   const double sx = dx / step;
   const double sy = dy / step;
-  double px = X, py = Y;
-  for (int k = 0; k <= step; ++k) {
-    px = X + k * sx;
-    py = Y + k * sy;
-    for (const TLevelWall& wall : GameLevel->Walls) {
-      if (wall.Kind <= 0 || wall.Solid == 0) continue;
-      if (PathPointMeetsWall(px, py, halfW, halfD, wall)) return true;
-    }
+  const int steps = static_cast<int>(std::floor(step));
+  for (const TLevelWall& wall : GameLevel->Walls) {
+    if (wall.Kind <= 0 || wall.Solid == 0) continue;
+    if (PathMeetsWall(X, Y, sx, sy, steps, halfW, halfD, wall)) return true;
   }
-  X = static_cast<int16_t>(std::nearbyint(px));
-  Y = static_cast<int16_t>(std::nearbyint(py));
+  X = static_cast<int16_t>(std::nearbyint(X + steps * sx));
+  Y = static_cast<int16_t>(std::nearbyint(Y + steps * sy));
   return false;
 }
 
