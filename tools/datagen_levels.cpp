@@ -96,6 +96,9 @@ void AddStrip(std::vector<Background>& list, const std::string& name, int image,
   for (int i = 0; i < count; ++i) list.push_back({name, image, i * width, y, layer, parallaxX, parallaxY, 0});
 }
 
+// Both levels use the street tileset (level/textures/1.*): 1 night sky 256 x 128, 2 skyline
+// 256 x 96, 3 street floor 256 x 64, 4 building front 128 x 128, 6 lamp post, 7 crate,
+// 11 pillar in front, 12 cloud band, 15 window row.
 Level HarbourLevel() {
   Level level;
   level.Title = "Harbour Gate";
@@ -105,32 +108,34 @@ Level HarbourLevel() {
   level.TextureSet = 1;
   level.Music = 1;
   level.Sprites = {
-      {10, 499, "CRATE", 420, 200, 0, false, {"1", "61"}},
-      {11, 499, "CRATE", 940, 215, 0, false, {"41", "61"}},
-      {20, 9999, "LAMP", 300, 140, 0, false, {"70", "1"}},
-      {21, 9999, "LAMP", 800, 140, 0, true, {"70", "1"}},
-      {30, 10000, "GATELINE", 1200, 180, 0, false, {"0", "GATE", "TRUE"}},
+      {10, 499, "CRATE", 420, 200, 0, false, {"1", "7"}},
+      {11, 499, "CRATE", 860, 215, 0, false, {"41", "7"}},
+      {20, 9999, "LAMP", 300, 140, 0, false, {"6", "1"}},
+      {21, 9999, "LAMP", 700, 140, 0, true, {"6", "1"}},
+      {30, 10000, "GATELINE", 950, 180, 0, false, {"0", "GATE", "TRUE"}},
   };
   auto& b = level.Backgrounds;
-  b.push_back({"SKY", 1, 0, 0, 0, 0, 0, 0});
-  AddStrip(b, "CLOUDS", 2, 320, 3, 16, 0, 4, 0);
-  AddStrip(b, "TOWN", 3, 256, 5, 56, 0, 3, 0);
-  AddStrip(b, "QUAY", 4, 256, 9, 100, 0, 1, 1);
-  AddStrip(b, "POSTS", 5, 480, 5, 196, 1, 5, 1);
+  AddStrip(b, "SKY", 1, 256, 2, 0, 0, 0, 0);
+  AddStrip(b, "CLOUDS", 12, 256, 3, 8, 0, 4, 0);
+  AddStrip(b, "SKYLINE", 2, 256, 5, 32, 0, 3, 0);
+  AddStrip(b, "HARBOUR", 4, 128, 12, 2, 0, 1, 1);
+  AddStrip(b, "QUAY", 3, 256, 6, 128, 0, 1, 1);
+  AddStrip(b, "QUAY", 3, 256, 6, 192, 0, 1, 1);
+  AddStrip(b, "PILLARS", 11, 480, 4, 150, 1, 5, 1);
   level.Walls = {
-      {"BACK", 2, true, 0, 130, 2200, 130},
-      {"FRONT", 1, true, 0, 235, 2200, 235},
+      {"BACK", 2, true, 0, 130, 1600, 130},
+      {"FRONT", 1, true, 0, 235, 1600, 235},
       {"BOLLARD", 5, true, 600, 180, 620, 188},
-      {"GATE", 5, true, 1300, 130, 1310, 235},
+      {"GATE", 5, true, 1000, 130, 1010, 235},
   };
   level.Script = {
       {1, "_STARTUP"},
-      {21, "", 0, 1000},
+      {21, "", 0, 700},
       {22, "", 0, 0},
       {83, "", 1, 60, 190},
       {83, "", 2, 60, 215},
       {78, "CLOUDS", -1, 0},
-      {81, "CLOUDS", 960},
+      {81, "CLOUDS", 768},
       {92, ""},
       {54, "", 0},
       {8, "WAVE1", 0, 3, 1},
@@ -140,7 +145,7 @@ Level HarbourLevel() {
       {10, "", 2},
       {11, "", 20},
       {9, ""},
-      {21, "", 0, 1700},
+      {21, "", 0, 1200},
       {54, "", 0},
       {71, ""},  // the event line at the gate takes over
       {1, "GATE"},
@@ -173,13 +178,15 @@ Level RooftopLevel() {
   Level level;
   level.Title = "Rooftops";
   level.Description = "Up on the roofs the wind is cold and the trail is fresh.";
-  level.TextureSet = 2;
+  level.TextureSet = 1;
   level.Music = 2;
-  level.Sprites = {{5, 9999, "CHIMNEY", 500, 150, 0, false, {"72", "0"}}};
+  level.Sprites = {{5, 9999, "CHIMNEY", 500, 150, 0, false, {"6", "0"}}};
   auto& b = level.Backgrounds;
-  b.push_back({"SKY", 1, 0, 0, 0, 0, 0, 0});
-  AddStrip(b, "SKYLINE", 3, 256, 3, 50, 0, 2, 0);
-  AddStrip(b, "ROOF", 4, 256, 5, 110, 0, 1, 1);
+  AddStrip(b, "SKY", 1, 256, 2, 0, 0, 0, 0);
+  AddStrip(b, "SKYLINE", 2, 256, 4, 40, 0, 2, 0);
+  AddStrip(b, "WINDOWS", 15, 256, 5, 70, 0, 1, 1);
+  AddStrip(b, "ROOF", 3, 256, 5, 128, 0, 1, 1);
+  AddStrip(b, "ROOF", 3, 256, 5, 192, 0, 1, 1);
   level.Walls = {
       {"BACK", 2, true, 0, 140, 1200, 140},
       {"FRONT", 1, true, 0, 232, 1200, 232},
