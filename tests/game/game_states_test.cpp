@@ -284,6 +284,39 @@ TEST_F(GameStateTest, ARemovedPlayerStopsPlaying) {
   EXPECT_TRUE(TakeCalls().empty());
 }
 
+// Until the art system draws the overlays, the stand-in screens still time them, so a paused
+// game and the quit question come back to play.
+TEST_F(GameStateTest, TheStandInScreensTimeTheOverlaysBackToPlay) {
+  SetGameScreens(nullptr);
+  Enter(gsPlay);
+  Game().KeyEvent(vkPause, 1);
+  Game().Tick();
+  ASSERT_EQ(Game().State, gsPaused);
+  int ticks = 0;
+  while (Game().State == gsPaused && ticks < 200) {
+    if (Game().StateTicks == 5) Game().KeyEvent(vkPause, 1);
+    Game().Tick();
+    ++ticks;
+  }
+  EXPECT_EQ(Game().State, gsPlay);
+  EXPECT_EQ(ticks, 11);  // five in, the second Pause, five out
+
+  for (const auto& [up, state] : {std::pair<bool, uint8_t>{false, gsPlay}, {true, gsMenu}}) {
+    SCOPED_TRACE(up ? "yes" : "no");
+    Enter(gsPlay);
+    Game().KeyEvent(vkEscape, 1);
+    Game().Tick();
+    Game().KeyEvent(vkEscape, 0);
+    ASSERT_EQ(Game().State, gsQuitQuestion);
+    for (ticks = 0; Game().State == gsQuitQuestion && ticks < 200; ++ticks) {
+      Game().KeyUp = up && Game().StateTicks == 5;
+      Game().KeyConfirm = Game().StateTicks == 5;
+      Game().Tick();
+    }
+    EXPECT_EQ(Game().State, state);
+  }
+}
+
 TEST(GameTables, WeaponsAndEnemyEnergies) {
   const struct {
     int16_t weapon;
