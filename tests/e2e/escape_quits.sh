@@ -10,7 +10,10 @@ sleep 2
 kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended before Escape"
 xdotool windowfocus "$GAME_WINDOW"
 sleep 0.3
-xdotool key Escape
+# Held as long as a person holds a key: the game reads Escape while it is down.
+xdotool keydown Escape
+sleep 0.2
+xdotool keyup Escape
 wait_for_exit 20
 [ "$EXIT_STATUS" -eq 0 ] || fail "exit status $EXIT_STATUS"
 echo "escape: exit 0"
