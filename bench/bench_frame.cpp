@@ -1,0 +1,97 @@
+// A full frame of the sample data through the game's GL context: all 48 backgrounds from the
+// street tileset and 125 sprites from the hero and effects sheets, blended, at 640 x 480; and
+// the start-up's loading of every sheet. Run by hand under a virtual display with Mesa's
+// software renderer, from the build folder that holds the sample data:
+//
+//   LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
+//     xvfb-run -a -s "-screen 0 1024x768x24" ./bench/vantrel_bench
+// (one command line).
+#include <GL/gl.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "game/game_class_level.h"
+#include "game/game_class_system.h"
+#include "game/main.h"
+#include "graphics/game_GL.h"
+#include "graphics/game_artsystem.h"
+#include "platform/files.h"
+#include "platform/msgbox.h"
+
+namespace {
+
+// The window, the objects and the context, made once for every benchmark of this file.
+bool OpenOnce() {
+  static const bool opened = [] {
+    platform::SetMessageBoxHook([](const std::string&, const std::string& text, platform::MsgIcon,
+                                   platform::MsgButtons, platform::MsgResult answer) {
+      std::fprintf(stderr, "%s\n", text.c_str());
+      return answer;
+    });
+    Form1 = new TForm1();
+    std::string error;
+    if (!Form1->Window.Create("Vantrel", 640, 480, &error)) {
+      std::fprintf(stderr, "no window: %s\n", error.c_str());
+      return false;
+    }
+    Form1->Window.Show();
+    GameSystem = new TSystem();
+    // The sample data lies in the build folder, one above the benchmark program.
+    GameSystem->BuildPaths(platform::ProgramFolder() + "../");
+    GameLevel = new TLevel();
+    if (!CreateRenderContext(640, 480, 32)) return false;
+    ArtSystem->LoadTileset(1, 1);
+    return SheetCount >= 5;
+  }();
+  return opened;
+}
+
+void DrawFullFrame() {
+  BeginFrame();
+  // 48 backgrounds: the 16 pictures of the street tileset three times over the screen.
+  for (int i = 0; i < 48; ++i) {
+    const int16_t tile = static_cast<int16_t>(1 + i % 16);
+    const double x = -160 + (i % 8) * 48 - (i / 16) * 20;
+    const double y = -120 + (i / 8) * 36;
+    DrawTile(tile, false, false, x, y, 1, 0, 1, 1, 1, 1, tdmNormal, true, 1, 1);
+  }
+  // 125 sprites: heroes, effects and system pictures, some mirrored, some glowing or ghostly.
+  for (int i = 0; i < 125; ++i) {
+    const int sheet = 2 + i % 4;  // heroes 1 to 3, effects
+    const int16_t tile = static_cast<int16_t>(ArtSystem->SheetBase[sheet] + (i * 7) % 80);
+    const uint8_t mode = i % 10 == 0 ? tdmGlow : i % 10 == 1 ? tdmGhost : i % 10 == 2 ? tdmSilhouette : tdmNormal;
+    DrawTile(tile, i % 2 == 0, false, -150 + (i * 23) % 300, -100 + (i * 17) % 220, 1, 0, 1, 1, 1, 0.9, mode, true,
+             1, 1);
+  }
+  ArtSystem->DrawLabel(1, "Score 123450", 300, 12, lsGold);
+  EndFrame();
+  glFinish();
+}
+
+void BM_FullFrame(benchmark::State& state) {
+  if (!OpenOnce()) {
+    state.SkipWithError("no GL context (run under xvfb-run in the build folder)");
+    return;
+  }
+  for (auto _ : state) DrawFullFrame();
+}
+BENCHMARK(BM_FullFrame)->Unit(benchmark::kMillisecond);
+
+void BM_LoadAllSheets(benchmark::State& state) {
+  if (!OpenOnce()) {
+    state.SkipWithError("no GL context (run under xvfb-run in the build folder)");
+    return;
+  }
+  for (auto _ : state) {
+    ResetSheets();
+    LoadSpriteSheets(101);
+    ArtSystem->LoadTileset(1, 1);
+    glFinish();
+  }
+  state.counters["sheets"] = SheetCount;
+}
+BENCHMARK(BM_LoadAllSheets)->Unit(benchmark::kMillisecond);
+
+}  // namespace
