@@ -45,7 +45,8 @@ void TArtSystem::SetupForm() {
 }
 
 int16_t TArtSystem::LoadEnemySheet(int16_t enemyType) {
-  const std::string name = "e" + std::to_string(enemyType);
+  std::string name = "e";
+  name += std::to_string(enemyType);
   int16_t first = 0;
   bool matched = false;
   for (int i = SheetNames.Low; i <= SheetNames.High; ++i) {
