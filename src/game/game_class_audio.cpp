@@ -25,7 +25,11 @@ void TGame::InitAudio() {
   MusicStream = 0;
   // A failure here is reported and the start-up goes on; the program ends after its first tick.
   if (audio.Version() != platform::kAudioDeviceVersion) GameSystem->FatalError("BASS not loaded!");
-  if (!audio.Init(kSampleRate)) GameSystem->FatalError("Could not initialize BASS!");
+  if (!audio.Init(kSampleRate)) {
+    // Without a device every sample load would fail too: one message is enough.
+    GameSystem->FatalError("Could not initialize BASS!");
+    return;
+  }
   audio.Start();
 
   // The device also serves the music, so it is started with music alone; the sample list is

@@ -176,13 +176,12 @@ TEST_F(AudioTest, NamesBeyondTheHundredthAreIgnored) {
 TEST_F(AudioTest, StartFailuresAreFatalButTheSequenceGoesOn) {
   dir.Write("sound/wave.ini", "[WAVE_FILENAMES]\na\nbroken\nc\n");
   audio.version = platform::MakeAudioVersion(2, 0);
-  audio.initWorks = false;
   audio.unloadable = {Sound("broken.wav")};
   const int before = FatalErrorsSeen();
   Game().InitAudio();
-  EXPECT_EQ(Texts(), (Names{"BASS not loaded!", "Could not initialize BASS!", "Cannot load WAV file!"}));
+  EXPECT_EQ(Texts(), (Names{"BASS not loaded!", "Cannot load WAV file!"}));
   for (const auto& box : boxes.Boxes) EXPECT_EQ(box.Icon, platform::MsgIcon::Error);
-  EXPECT_EQ(FatalErrorsSeen(), before + 3);
+  EXPECT_EQ(FatalErrorsSeen(), before + 2);
   EXPECT_EQ(GameSystem->QuitRequested, 1);
   // The failed name keeps its number: the next name is sample 3.
   EXPECT_EQ(Loaded(), (Names{"a", "broken", "c"}));
@@ -190,6 +189,15 @@ TEST_F(AudioTest, StartFailuresAreFatalButTheSequenceGoesOn) {
   EXPECT_EQ(Game().SampleHandles[2], 0u);
   EXPECT_NE(Game().SampleHandles[3], 0u);
   EXPECT_EQ(Form1->Memo_Loading.Lines.back(), "3 Sounds loaded");
+}
+
+TEST_F(AudioTest, ADeviceThatDoesNotStartIsOneFatalErrorAndLoadsNoSample) {
+  dir.Write("sound/wave.ini", "[WAVE_FILENAMES]\na\nb\n");
+  audio.initWorks = false;
+  Game().InitAudio();
+  EXPECT_EQ(Texts(), Names{"Could not initialize BASS!"});
+  EXPECT_EQ(GameSystem->QuitRequested, 1);
+  EXPECT_TRUE(Loaded().empty());
 }
 
 TEST_F(AudioTest, AMissingSampleListIsTheFileCheckFailureAndLoadsNothing) {
