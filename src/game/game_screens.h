@@ -5,9 +5,10 @@
 // the level run in tests against a recording fake and in a benchmark without a GL context.
 //
 // Until the art system implements this interface itself, TScreensStandIn is the current one: it
-// forwards the calls the drawing side already has (frame, draw list, darkening, tileset, tile
-// table, menu item, shake count), draws nothing for the rest, and moves the overlay counters on
-// so that pause, the quit question and the other screens still return to play.
+// forwards the calls the drawing side already has (frame, the world picture with its draw list,
+// camera, shake and weather, darkening, screenshot, tileset, tile table, menu item), draws
+// nothing for the rest, and moves the overlay counters on so that pause, the quit question and
+// the other screens still return to play.
 #pragma once
 
 #include <cstdint>
@@ -81,12 +82,12 @@ class TScreensStandIn : public TGameScreens {
   void EndFrame() override;
   void ClearDrawList() override;
   void AddToDrawList(int16_t slot) override;
-  void SortDrawList() override {}
-  void DrawLevelLayer(int) override {}
-  void DrawSprites() override {}
-  void UpdateCamera() override {}
+  void SortDrawList() override;
+  void DrawLevelLayer(int layer) override;
+  void DrawSprites() override;
+  void UpdateCamera() override;
   int16_t ShakeCount() const override;
-  void ApplyShake() override {}
+  void ApplyShake() override;
   void DrawHud() override {}
   void DarkenScreen() override;
   void DrawPause() override;
@@ -102,10 +103,10 @@ class TScreensStandIn : public TGameScreens {
   void EndStory() override;
   bool CheckVideo() override { return false; }
   void EndVideo() override;
-  void SaveScreenshot() override {}
+  void SaveScreenshot() override;
   void NoteSceneChange() override {}
   void NotePlayerChange() override {}
-  void InitRain() override {}
+  void InitRain() override;
   void LoadTileset(int16_t firstTile, int16_t number) override;
   void ShowGoMessage(int16_t) override {}
   void SetBossBar(int16_t, int16_t, const std::string&) override {}

@@ -44,7 +44,35 @@ void TScreensStandIn::AddToDrawList(int16_t slot) {
   if (ArtSystem != nullptr) ArtSystem->AddToDrawList(slot);
 }
 
+void TScreensStandIn::SortDrawList() {
+  if (ArtSystem != nullptr) ArtSystem->SortDrawList();
+}
+
+void TScreensStandIn::DrawLevelLayer(int layer) {
+  if (ArtSystem != nullptr) ArtSystem->DrawLevelLayer(layer);
+}
+
+void TScreensStandIn::DrawSprites() {
+  if (ArtSystem != nullptr) ArtSystem->DrawSprites();
+}
+
+void TScreensStandIn::UpdateCamera() {
+  if (ArtSystem != nullptr) ArtSystem->UpdateCamera();
+}
+
 int16_t TScreensStandIn::ShakeCount() const { return ArtSystem != nullptr ? ArtSystem->ShakeCount : 0; }
+
+void TScreensStandIn::ApplyShake() {
+  if (ArtSystem != nullptr) ArtSystem->ApplyShake();
+}
+
+void TScreensStandIn::InitRain() {
+  if (ArtSystem != nullptr) ArtSystem->InitRain();
+}
+
+void TScreensStandIn::SaveScreenshot() {
+  if (ArtSystem != nullptr) ArtSystem->SaveScreenshot();
+}
 
 void TScreensStandIn::DarkenScreen() {
   if (ArtSystem != nullptr) ArtSystem->DarkenScreen();

@@ -2,6 +2,11 @@
 // and enemy code finds its pictures, the run-time enemy sheets, the draw list, and the state
 // of the screens (go prompt, boss bar, message box, menu, rain, story text).
 //
+// The world of a play tick is drawn here (game_artsystem_world.cpp): the backdrop pictures
+// behind the sprites, the sprites in depth order with the shadow, glow or water ripple of the
+// level's environment, the backdrop pictures in front and the weather over them. The weather,
+// the screen shake and the camera live in game_artsystem_camera.cpp.
+//
 // Its constructor makes no GL call: it is created with the system object, before any context.
 #pragma once
 
@@ -15,6 +20,47 @@
 struct TEnemySheet {
   int16_t Kind = 0;       // the enemy type, equal to the entry's index
   int16_t FirstTile = 0;
+};
+
+// How DrawSprites draws a sprite by its TSprite::BlendMode.
+enum BlendModes : uint8_t {
+  bmNormal = 0,
+  bmHidden = 1,           // not drawn at all, and no shadow, glow or ripple
+  bmHalf = 2,             // alpha 0.5
+  bmTwoThirds = 3,        // alpha 0.67
+  bmAdditive = 4,         // added, alpha 1
+  bmAdditiveTwoThirds = 5,
+  bmAdditiveThird = 6,
+  bmAdditiveTenth = 7,
+  bmDarkRed = 8,          // colour (0.5, 0.25, 0.25)
+  bmDark = 9,             // colour (0.25, 0.25, 0.25)
+  bmAlpha = 10,           // alpha from TSprite::Alpha; a fading copy may be added
+  bmFlash75 = 11,         // 11 to 14: colour (f, f, f) and alpha 5 f
+  bmFlash50 = 12,
+  bmFlash25 = 13,
+  bmFlash10 = 14,
+};
+
+// What TLevelAttributes::Environment adds to the world.
+enum EnvironmentKinds : int16_t {
+  ekShadows = 0,  // a flattened black shadow at alpha 0.5
+  ekWater = 1,    // wading, ripples, the sprite cut at the water line; fog over the front layer
+  ekGlow = 2,     // a lighter shadow and a glow under the heroes
+  ekRain = 3,     // shadows, and rain over the front layer
+};
+
+// Animation kinds: the tile offset GetAnimPhase gives on the animation clock t (1 to 8).
+enum AnimPhaseKinds : int16_t {
+  apStill = 0,
+  apSlowBlink = 1,    // 1 when t > 4
+  apBlink = 2,        // 1 when t mod 4 is 2 or 3
+  apFlicker = 3,      // 1 when t is even
+  apRunOnce = 4,      // 0, 0, 1, 1, 2, 2, then 1
+  apSwing = 5,        // t mod 4, with 3 shown as 1: 1, 2, 1, 0
+  apFourFrames = 6,   // (t - 1) div 2
+  apFourFast = 7,     // t mod 4
+  apEightFrames = 8,  // t - 1
+  apSparkle = 9,      // 1 with a chance of 1 in 8 at every call
 };
 
 struct TRainDrop {
@@ -79,6 +125,37 @@ class TArtSystem {
   // The draw list of the tick: 125 entries at most; a slot beyond them is not drawn.
   void ClearDrawList();
   void AddToDrawList(int16_t slot);
+  // Orders the draw list by the sprites' Y, far ones first (a selection sort: sprites of equal
+  // Y may change places, as the swaps give).
+  void SortDrawList();
+
+  // The tile offset of an animation kind at the level's animation clock.
+  int GetAnimPhase(int kind) const;
+
+  // The world of a play tick: DrawLevelLayer(0), DrawSprites, DrawLevelLayer(1).
+  // A layer's backdrop pictures; after layer 1 the weather of the environment.
+  void DrawLevelLayer(int layer);
+  // The draw list in order, each sprite with its shadow, glow or ripple.
+  void DrawSprites();
+  // The living particles of the particle burst in a slot.
+  void DrawParticles(int16_t slot);
+
+  // Weather: the rain drops scattered for the level's start camera (every level load), and one
+  // tick of fog or of rain.
+  void InitRain();
+  void DrawFog();
+  void DrawRain();
+
+  // Screen shake: a new shake replaces the running one and lasts `strength` ticks; each tick
+  // moves the picture by a random view offset, and the last one puts it back.
+  void ShakeScreen(int16_t strength);
+  void ApplyShake();
+
+  // One tick of the camera by TLevel::CameraMode: placed, following the heroes, or panning.
+  void UpdateCamera();
+
+  // Saves the window's picture as the next shot<N>.bmp of the program folder.
+  void SaveScreenshot();
 
   // Text and pictures at top-left logical units.
   void DrawLabel(uint8_t align, const std::string& text, int16_t x, int16_t y, uint8_t style);

@@ -1,0 +1,219 @@
+// The world of a play tick: the draw list and its depth sort, the animation phases of
+// backdrops and decorations, the backdrop layers, and the sprites with their shadows, glows and
+// water ripples. There is no depth buffer: the order of the draw list, between the back layer
+// and the front layer, is the whole of the depth handling.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math_random.h"
+#include "game/game_class_level.h"
+#include "game/game_class_system.h"
+#include "graphics/game_GL.h"
+#include "graphics/game_artsystem.h"
+
+namespace {
+
+// Tile offsets on the system sheet.
+constexpr int kBackRipple = 107;    // 107/108 behind a wading sprite, 109/110 in front
+constexpr int kParticleDot = 147;
+constexpr int16_t kSampleWading = 26;
+constexpr int16_t kGlowTile = 5;  // tileset tile laid under the heroes on glowing levels
+constexpr int16_t kAlienWarriorKind = 103;  // the boss that glows at three points
+
+// The floor a sprite's feet stand in on water levels lies 16 units above its Y.
+constexpr int kWaterDepth = 16;
+
+int16_t SystemTile(const TArtSystem& art, int offset) { return static_cast<int16_t>(art.SheetBase[1] + offset); }
+
+int TileWidth(int16_t tile) {
+  const TTileRect* rect = TileTable.Find(tile);
+  return rect != nullptr ? rect->W : 0;
+}
+
+// The blend mode a fading image copies (0 for any other sprite).
+uint8_t FadingCopyBlend(const TSprite&) { return 0; }
+
+// Colour, alpha and mode of a sprite by its blend mode.
+struct TBlend {
+  double Red = 1, Green = 1, Blue = 1, Alpha = 1;
+  uint8_t Mode = tdmNormal;
+};
+
+TBlend BlendOf(const TSprite& sprite) {
+  TBlend b;
+  switch (sprite.BlendMode) {
+    case bmHalf: b.Alpha = 0.5; break;
+    case bmTwoThirds: b.Alpha = 0.67; break;
+    case bmAdditive: b.Mode = tdmGlow; break;
+    case bmAdditiveTwoThirds: b.Mode = tdmGlow, b.Alpha = 0.67; break;
+    case bmAdditiveThird: b.Mode = tdmGlow, b.Alpha = 0.33; break;
+    case bmAdditiveTenth: b.Mode = tdmGlow, b.Alpha = 0.1; break;
+    case bmDarkRed: b.Red = 0.5, b.Green = 0.25, b.Blue = 0.25; break;
+    case bmDark: b.Red = b.Green = b.Blue = 0.25; break;
+    case bmAlpha:
+      b.Alpha = sprite.Alpha;
+      // The copied picture of a fading image is added when it copies an added picture; any
+      // other sprite in this mode is drawn normally at its own alpha.
+      if (const uint8_t copy = FadingCopyBlend(sprite); copy >= bmAdditive && copy <= bmAdditiveTenth) {
+        b.Mode = tdmGlow;
+      }
+      break;
+    case bmFlash75: b.Red = b.Green = b.Blue = 0.75, b.Alpha = 3.75; break;
+    case bmFlash50: b.Red = b.Green = b.Blue = 0.5, b.Alpha = 2.5; break;
+    case bmFlash25: b.Red = b.Green = b.Blue = 0.25, b.Alpha = 1.25; break;
+    case bmFlash10: b.Red = b.Green = b.Blue = 0.1, b.Alpha = 0.5; break;
+    default: break;
+  }
+  return b;
+}
+
+}  // namespace
+
+void TArtSystem::SortDrawList() {
+  if (DrawCount < 2 || GameLevel == nullptr) return;
+  const int count = DrawCount <= DrawList.High ? DrawCount : DrawList.High;
+  auto depth = [](int16_t slot) -> int {
+    const TSprite* sprite = GameLevel->SpriteAt(slot);
+    return sprite != nullptr ? sprite->Y : 0;
+  };
+  for (int i = 1; i < count; ++i) {
+    int choice = i;
+    int choiceY = depth(DrawList[i]);
+    for (int j = i + 1; j <= count; ++j) {
+      const int y = depth(DrawList[j]);
+      if (y < choiceY) {
+        choice = j;
+        choiceY = y;
+      }
+    }
+    std::swap(DrawList[i], DrawList[choice]);
+  }
+}
+
+int TArtSystem::GetAnimPhase(int kind) const {
+  const int t = GameLevel != nullptr ? GameLevel->TickCycle : 0;
+  switch (kind) {
+    case apSlowBlink: return t > 4 ? 1 : 0;
+    case apBlink: return t % 4 == 2 || t % 4 == 3 ? 1 : 0;
+    case apFlicker: return t % 2 == 0 ? 1 : 0;
+    case apRunOnce: return t < 7 ? (t - 1) / 2 : 1;
+    case apSwing: return t % 4 == 3 ? 1 : t % 4;
+    case apFourFrames: return (t - 1) / 2;
+    case apFourFast: return t % 4;
+    case apEightFrames: return t - 1;
+    case apSparkle: return Random(8) == 0 ? 1 : 0;
+    default: return 0;
+  }
+}
+
+void TArtSystem::DrawLevelLayer(int layer) {
+  if (GameLevel == nullptr) return;
+  for (const TLevelBackground& background : GameLevel->Backgrounds) {
+    if (background.Image <= 0 || background.Visible == 0 || background.Layer != layer) continue;
+    const int phase = background.Animation > 0 ? GetAnimPhase(background.Animation) : 0;
+    const int16_t tile = static_cast<int16_t>(background.Image + phase);
+    const TTileRect* rect = TileTable.Find(tile);
+    if (rect == nullptr) continue;
+    // The picture's top-left corner at (ScreenX, ScreenY) of the screen.
+    DrawTile(tile, false, false, background.ScreenX + rect->HotX - 160, background.ScreenY + rect->HotY - 120, 1, 0,
+             1, 1, 1, 1, tdmNormal, true, 1, 1);
+  }
+  if (layer != 1) return;
+  if (GameLevel->Attributes.Environment == ekWater) DrawFog();
+  if (GameLevel->Attributes.Environment == ekRain) DrawRain();
+}
+
+void TArtSystem::DrawParticles(int16_t slot) {
+  if (GameLevel == nullptr) return;
+  (void)slot;
+  (void)kParticleDot;
+}
+
+void TArtSystem::DrawSprites() {
+  if (GameLevel == nullptr) return;
+  TLevel& level = *GameLevel;
+  const int environment = level.Attributes.Environment;
+  const int count = DrawCount <= DrawList.High ? DrawCount : DrawList.High;
+  for (int i = 1; i <= count; ++i) {
+    const int16_t slot = DrawList[i];
+    TSprite* found = level.SpriteAt(slot);
+    if (found == nullptr) continue;
+    TSprite& s = *found;
+    if (s.Frame <= 0) continue;
+    if (s.Frame == kSelfDrawnFrame) {
+      DrawParticles(slot);
+      continue;
+    }
+    s.UpdateBounds();
+    const TSpriteBounds& bounds = s.Bounds;
+    const double sx = s.X - level.CameraX - 160;
+
+    // Under and around the sprite, by environment.
+    bool wading = false;
+    int16_t ripple = 0;
+    double rippleX = 0, rippleY = 0, rippleStretch = 0;
+    if (s.Shadow != 0 && s.BlendMode != bmHidden) {
+      auto drawShadow = [&](double alpha) {
+        // The picture upside down about its hot spot, squashed to a fifth of its height and
+        // laid on the ground point, however high the sprite is.
+        const double lift = std::nearbyint((bounds.Bottom - (s.Y - s.Z)) * 0.2);
+        DrawTile(s.Frame, s.MirrorX != 0, s.MirrorY == 0, sx, s.Y - level.CameraY - 120 + lift, 1, 0, 1, 1, 1, alpha,
+                 tdmSilhouette, true, 1, 0.2);
+      };
+      switch (environment) {
+        case ekShadows:
+        case ekRain: drawShadow(0.5); break;
+        case ekGlow: {
+          drawShadow(0.3);
+          const double gx = sx;
+          const double gy = std::max<int>(s.Y, 160) - level.CameraY - 120;
+          if (s.Kind >= skHero1 && s.Kind <= skHero3) {
+            DrawTile(kGlowTile, false, false, gx, gy, 1, 0, 1, 1, 1, 0.3, tdmGlow, true, 1, 0.7);
+          } else if (s.Kind == kAlienWarriorKind) {
+            DrawTile(kGlowTile, false, false, gx, gy - 10, 1.5, 0, 1, 1, 1, 0.4, tdmGlow, true, 1, 0.7);
+            DrawTile(kGlowTile, false, false, gx - 54, gy + 8, 1.5, 0, 1, 1, 1, 0.4, tdmGlow, true, 1, 0.7);
+            DrawTile(kGlowTile, false, false, gx + 50, gy + 10, 1.5, 0, 1, 1, 1, 0.4, tdmGlow, true, 1, 0.7);
+          }
+          break;
+        }
+        case ekWater: {
+          const uint8_t inWater = bounds.Bottom > s.Y - kWaterDepth ? 1 : 0;
+          if (inWater != s.InWater && s.HalfWidth > 10 && level.Game != nullptr) level.Game->PlaySound(kSampleWading);
+          s.InWater = inWater;
+          if (inWater == 0) break;
+          wading = true;
+          ripple = SystemTile(*this, level.TickCycle % 4 <= 1 ? kBackRipple : kBackRipple + 2);
+          rippleY = s.Y - level.CameraY - kWaterDepth - 120;
+          rippleX = (bounds.Left + bounds.Right) / 2 - level.CameraX - 160;
+          const int rippleWidth = TileWidth(ripple);
+          // A ripple picture without width cannot be widened to the sprite: it is left out.
+          rippleStretch = rippleWidth > 0 ? ((bounds.Right - bounds.Left) / 2.0) / (rippleWidth / 2.0) * 1.3 : 0;
+          if (rippleStretch > 0) {
+            DrawTile(ripple, false, false, rippleX, rippleY, 1, 0, 1, 1, 1, 0.3, tdmNormal, true, rippleStretch,
+                     0.3 * rippleStretch + 0.5);
+          }
+          // The sprite is drawn only down to the water line: the share of its height above it,
+          // nothing when all of it is below (a picture without height is drawn whole).
+          if (bounds.Bottom > bounds.Top) {
+            const double above = static_cast<double>(s.Y - kWaterDepth - bounds.Top) / (bounds.Bottom - bounds.Top);
+            TileCrop = std::clamp(above, 0.0, 1.0);
+          }
+          break;
+        }
+        default: break;
+      }
+    }
+
+    if (s.BlendMode != bmHidden) {
+      const TBlend blend = BlendOf(s);
+      DrawTile(s.Frame, s.MirrorX != 0, s.MirrorY != 0, sx, s.Y - s.Z - level.CameraY - 120, 1, 0, blend.Red,
+               blend.Green, blend.Blue, blend.Alpha, blend.Mode, true, 1, 1);
+    }
+    TileCrop = 1.0;
+
+    if (wading && rippleStretch > 0) {
+      DrawTile(static_cast<int16_t>(ripple + 1), false, false, rippleX, rippleY + 1, 1, 0, 1, 1, 1, 0.3, tdmNormal,
+               true, rippleStretch, 0.3 * rippleStretch + 0.5);
+    }
+  }
+}

@@ -1,0 +1,68 @@
+#include "graphics/game_screenshot.h"
+
+#include <GL/gl.h>
+
+#include <exception>
+
+#include "game/game_class_system.h"
+#include "game/main.h"
+#include "graphics/game_GL.h"
+#include "graphics/game_artsystem.h"
+#include "platform/files.h"
+
+void tScreenGrab::Grab() {
+  TheBMP = platform::RgbImage{};
+  try {
+    CaptureRect(StartX_, StartY_, width_, height_, TheBMP);
+  } catch (const std::exception&) {
+    // A failed capture leaves no picture and no message.
+    TheBMP = platform::RgbImage{};
+  }
+}
+
+void tScreenGrab::CaptureRect(int x, int y, int width, int height, platform::RgbImage& bitmap) {
+  if (width <= 0 || height <= 0) return;
+  if (!HasRenderContext()) return;
+  GLint viewport[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  bitmap.Width = width;
+  bitmap.Height = height;
+  bitmap.Order = platform::RowOrder::BottomUp;
+  bitmap.Pixels.assign(static_cast<std::size_t>(width) * height * 3, 0);
+  // GL counts rows from the bottom of the window: the rectangle's lowest row first.
+  const int windowHeight = viewport[3];
+  glReadBuffer(GL_FRONT);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(x, windowHeight - y - height, width, height, GL_RGB, GL_UNSIGNED_BYTE, bitmap.Pixels.data());
+  glReadBuffer(GL_BACK);
+}
+
+void tScreenGrab::SaveToFile() {
+  if (FileName_.empty() || TheBMP.Width <= 0) return;
+  try {
+    platform::SaveBitmapFile(FileName_, TheBMP);
+  } catch (const std::exception&) {
+    // A failed save is not reported.
+  }
+}
+
+std::string NextScreenshotName(const std::string& root) {
+  for (int n = 0;; ++n) {
+    const std::string name = root + "shot" + std::to_string(n) + ".bmp";
+    if (!platform::FileExists(name)) return name;
+  }
+}
+
+void TakeScreenshot() {
+  if (GameSystem == nullptr || Form1 == nullptr) return;
+  tScreenGrab grab;
+  grab.SetStartX(0);
+  grab.SetStartY(0);
+  grab.Setwidth(static_cast<int16_t>(Form1->Window.ClientWidth()));
+  grab.Setheight(static_cast<int16_t>(Form1->Window.ClientHeight()));
+  grab.SetFileName(NextScreenshotName(GameSystem->Paths.Root));
+  grab.Grab();
+  grab.SaveToFile();
+}
+
+void TArtSystem::SaveScreenshot() { TakeScreenshot(); }
