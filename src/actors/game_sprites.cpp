@@ -215,13 +215,13 @@ constexpr FactoryRow kSpriteFactory[] = {
     {121, MakeEnemy<121>},             // TBMadDog3
     {499, Make<TContainer>},           // TContainer
     {5001, Make<TPlayerShot>},         // TPlayerShot
-    {5002, Make<TSprite>},             // TImpact
-    {5003, Make<TSprite>},             // TPlayerWeapon
+    {5002, Make<TImpact>},             // TImpact
+    {5003, Make<TPlayerWeapon>},       // TPlayerWeapon
     {5004, Make<TSprite>},             // TWeaponShot
-    {5005, Make<TSprite>},             // TParticle
+    {5005, Make<TParticle>},           // TParticle
     {6001, Make<TSprite>},             // TEnemyShot
     {8001, Make<TBonusItem>},          // TBonusItem
-    {9001, Make<TSprite>},             // TFadingImage
+    {9001, Make<TFadingImage>},        // TFadingImage
     {9999, Make<TPatternSprite>},      // TPatternSprite
     {10000, Make<TEventLine>},         // TEventLine
 };

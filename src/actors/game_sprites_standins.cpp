@@ -1,5 +1,7 @@
 #include "actors/game_sprites_standins.h"
 
+#include <algorithm>
+
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"
 #include "platform/text_file.h"
@@ -34,7 +36,33 @@ void THero::InitEnergy() {
   if (player != nullptr && (*player)->SavedEnergy >= 0) Energy = (*player)->SavedEnergy;
 }
 
+void THero::Heal(int16_t itemType) {
+  static constexpr int16_t kHealing[] = {15, 30, 60};
+  int32_t energy = Energy;
+  if (itemType >= 1 && itemType <= 3) energy += kHealing[itemType - 1];
+  if (itemType == 4) energy += MaxEnergy;
+  Energy = static_cast<int16_t>(std::min<int32_t>(energy, MaxEnergy));
+  if (GameLevel == nullptr) return;
+  if (auto* player = GameLevel->Game->Players.Find(PlayerNo)) (*player)->AddScore(250);
+}
+
+void THero::SetWeapon(int16_t weapon, int16_t ammo) {
+  Weapon = weapon;
+  Ammo = ammo;
+}
+
 TEnemy::TEnemy() { Name = "_ENEMY"; }
+
+void TEnemy::TakeHit(int32_t damage, uint8_t, uint8_t, uint8_t) {
+  const int16_t before = Energy;
+  Energy = static_cast<int16_t>(Energy - damage);
+  if (Energy < 1 && before > 0) Energy = 0;
+}
+
+void TEnemy::SetWeapon(int16_t weapon, int16_t ammo) {
+  Weapon = weapon;
+  Ammo = ammo;
+}
 
 TContainer::TContainer() {
   Name = "_CONTAINER";
@@ -48,36 +76,4 @@ TContainer::TContainer() {
 void TContainer::LoadParams(platform::TextReader& file) {
   Contents = static_cast<uint16_t>(file.ReadInt());
   Picture = static_cast<int16_t>(file.ReadInt());
-}
-
-TPlayerShot::TPlayerShot() { Name = "_PLAYERSHOT"; }
-
-void TPlayerShot::Setup(int16_t shotType, int16_t counter, int16_t owner) {
-  ShotType = shotType;
-  Counter = counter;
-  Owner = owner;
-}
-
-TBonusItem::TBonusItem() {
-  Name = "_BONUS";
-  ItemType = -1;
-  Flying = 1;
-  HalfWidth = 10;
-  HalfDepth = 4;
-  Shadow = 1;
-}
-
-TPatternSprite::TPatternSprite() { Name = "_PATTERNSPRITE"; }
-
-void TPatternSprite::LoadParams(platform::TextReader& file) {
-  BaseFrame = static_cast<int16_t>(file.ReadInt());
-  Pattern = static_cast<int16_t>(file.ReadInt());
-}
-
-TEventLine::TEventLine() { Name = "_EVENTLINE"; }
-
-void TEventLine::LoadParams(platform::TextReader& file) {
-  Trigger = static_cast<int16_t>(file.ReadInt());
-  LabelName = file.ReadText(24);
-  Armed = TSystem::IsTrue(file.ReadLine()) ? 1 : 0;
 }

@@ -10,6 +10,12 @@
 #include "actors/game_sprites.h"
 #include "engine/zex_string.h"
 
+// The classes that have landed live in their own headers; they are included here so that code
+// written against the stand-ins keeps compiling.
+#include "actors/game_sprites_items.h"
+#include "actors/game_sprites_particles.h"
+#include "actors/game_sprites_shots.h"
+
 // Hero base (kinds 1 to 3): the player binding and the energy at level start.
 class THero : public TSprite {
  public:
@@ -17,10 +23,18 @@ class THero : public TSprite {
   int16_t PlayerNo = -1;  // player 1..3 who steers the hero, -1 none
   int16_t HeroType = -1;  // 1..3
   int16_t MaxEnergy = 0;
+  uint8_t Untouchable = 0;  // enemies and shots skip the hero
+  int16_t Weapon = 0;       // carried weapon (WeaponCodes), 0 none
+  int16_t Ammo = 0;
 
   // Energy carried from the last level by the hero's player, or full.
   void InitEnergy();
   void RestoreEnergy() { Energy = MaxEnergy; }
+  // Stand-in: an energy item collected heals 15, 30, 60 or fully (items 1 to 4), up to the
+  // maximum, and scores 250 for the hero's player.
+  void Heal(int16_t itemType);
+  // Stand-in: takes the weapon and its uses.
+  void SetWeapon(int16_t weapon, int16_t ammo);
 };
 
 // Enemy base (kinds 101 to 121 and the container).
@@ -30,6 +44,17 @@ class TEnemy : public TSprite {
   int16_t EnemyType = -1;  // 9999 the container
   int32_t Score = 0;
   uint8_t FreeMove = 0;    // walks pass through walls
+  uint8_t Untouchable = 0; // heroes' blows and the players' shots skip the enemy
+  uint8_t State = 0;       // 2 = held by a hero
+  int16_t Weapon = 0;
+  int16_t Ammo = 0;
+
+  bool IsHeld() const { return State == 2; }
+  // Stand-in for the hit rules of the enemies: only the energy is lowered; a hit that takes a
+  // living enemy below 1 leaves it at exactly 0, as the killing hit does.
+  void TakeHit(int32_t damage, uint8_t knockdown, uint8_t accumulate, uint8_t hitKind);
+  // Stand-in: takes the weapon and its uses.
+  void SetWeapon(int16_t weapon, int16_t ammo);
 };
 
 // The breakable container (kind 499); its two level-file lines.
@@ -39,42 +64,4 @@ class TContainer : public TEnemy {
   void LoadParams(platform::TextReader& file) override;
   uint16_t Contents = 1;
   int16_t Picture = 1;
-};
-
-// Player shots (kind 5001): the pop-ups of the scoring need type, owner and picture.
-class TPlayerShot : public TSprite {
- public:
-  TPlayerShot();
-  void Setup(int16_t shotType, int16_t counter, int16_t owner);
-  int16_t ShotType = 0;
-  int16_t Counter = 0;
-  int16_t Owner = 0;
-  int16_t Aux = 0;
-};
-
-// Bonus items (kind 8001).
-class TBonusItem : public TSprite {
- public:
-  TBonusItem();
-  int16_t ItemType = 0;
-  uint8_t Flying = 0;
-};
-
-// Pattern sprites (kind 9999); their two level-file lines.
-class TPatternSprite : public TSprite {
- public:
-  TPatternSprite();
-  void LoadParams(platform::TextReader& file) override;
-  int16_t BaseFrame = 0;
-  int16_t Pattern = 0;
-};
-
-// Event lines (kind 10000); their three level-file lines.
-class TEventLine : public TSprite {
- public:
-  TEventLine();
-  void LoadParams(platform::TextReader& file) override;
-  int16_t Trigger = 0;
-  ShortString<24> LabelName;
-  uint8_t Armed = 1;
 };
