@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "actors/game_sprites_particles.h"
+#include "actors/game_sprites_shots.h"
 #include "engine/math_random.h"
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"
@@ -31,7 +33,10 @@ int TileWidth(int16_t tile) {
 }
 
 // The blend mode a fading image copies (0 for any other sprite).
-uint8_t FadingCopyBlend(const TSprite&) { return 0; }
+uint8_t FadingCopyBlend(const TSprite& sprite) {
+  const auto* fading = dynamic_cast<const TFadingImage*>(&sprite);
+  return fading != nullptr ? fading->CopyBlend : 0;
+}
 
 // Colour, alpha and mode of a sprite by its blend mode.
 struct TBlend {
@@ -125,8 +130,17 @@ void TArtSystem::DrawLevelLayer(int layer) {
 
 void TArtSystem::DrawParticles(int16_t slot) {
   if (GameLevel == nullptr) return;
-  (void)slot;
-  (void)kParticleDot;
+  const TLevel& level = *GameLevel;
+  const auto* burst = GameLevel->SpriteAs<TParticle>(slot);
+  if (burst == nullptr) return;
+  const int16_t dot = SystemTile(*this, kParticleDot);
+  for (int k = 1; k <= burst->Count; ++k) {
+    const TParticlePoint* point = burst->Points.Find(k);
+    if (point == nullptr) break;
+    if (point->Alive == 0) continue;
+    DrawTile(dot, false, false, point->X - level.CameraX - 160, point->Y - point->Z - level.CameraY - 120, 0.4,
+             10.0 * k, burst->Color.Red, burst->Color.Green, burst->Color.Blue, 0.8, tdmNormal, true, 1, 1);
+  }
 }
 
 void TArtSystem::DrawSprites() {
