@@ -46,8 +46,6 @@ bool TPlayerShot::HitEnemies(int32_t range, int32_t damage, uint8_t knockdown, u
     }
     enemy->MirrorX = MirrorX != 0 ? 0 : 1;  // it turns to face the shot
     enemy->TakeHit(damage, knockdown, accumulate, hitKind);
-    // A death event run by the hit may have put another object into the slot.
-    if (GameLevel->EnemyAt(slot) != enemy) continue;
     if (player != nullptr && enemy->Energy == 0) {
       player->AddScore(enemy->Score);
       player->RegisterKill();
