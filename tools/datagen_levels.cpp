@@ -112,6 +112,7 @@ Level HarbourLevel() {
       {11, 499, "CRATE", 860, 215, 0, false, {"41", "7"}},
       {20, 9999, "LAMP", 300, 140, 0, false, {"6", "1"}},
       {21, 9999, "LAMP", 700, 140, 0, true, {"6", "1"}},
+      {22, 9999, "BARREL", 560, 150, 0, false, {"8", "0"}},
       {30, 10000, "GATELINE", 950, 180, 0, false, {"0", "GATE", "TRUE"}},
   };
   auto& b = level.Backgrounds;
@@ -180,7 +181,10 @@ Level RooftopLevel() {
   level.Description = "Up on the roofs the wind is cold and the trail is fresh.";
   level.TextureSet = 1;
   level.Music = 2;
-  level.Sprites = {{5, 9999, "CHIMNEY", 500, 150, 0, false, {"6", "0"}}};
+  level.Sprites = {
+      {5, 9999, "CHIMNEY", 500, 150, 0, false, {"6", "0"}},
+      {6, 9999, "SIGN", 780, 145, 0, false, {"9", "0"}},
+  };
   auto& b = level.Backgrounds;
   AddStrip(b, "SKY", 1, 256, 2, 0, 0, 0, 0);
   AddStrip(b, "SKYLINE", 2, 256, 4, 40, 0, 2, 0);
@@ -193,6 +197,8 @@ Level RooftopLevel() {
   };
   level.Script = {
       {1, "_STARTUP"},
+      {74, "", 2, 420, 200},  // energy item 2 on the roof
+      {74, "", 23, 640, 190},  // weapon 3 (contents 23 = item 1003)
       {21, "", 0, 900},
       {22, "", 0, 0},
       {83, "", 1, 60, 190},
