@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actors/game_sprites_shots.h"
 #include "actors/game_sprites_standins.h"
 #include "game/game_class_game.h"
 #include "game/game_class_level.h"
@@ -12,7 +13,6 @@ namespace {
 constexpr int32_t kPointsPerExtraLife = 20000;
 constexpr int16_t kSampleExtraLife = 71;
 constexpr int16_t kSampleCombo = 90;
-constexpr int16_t kPopupShotType = -2;  // a player shot of this type is a score pop-up
 
 }  // namespace
 
@@ -57,7 +57,7 @@ bool TPlayer::SpawnPopup(int16_t z, int16_t picture) {
   const int16_t slot = GameLevel->SpawnSprite(0, skPlayerShot, hero->X, static_cast<int16_t>(hero->Y + 1), z, 0, 0);
   // The hero is not read again after the spawn: the pop-up took a free slot, never the hero's.
   if (auto* popup = GameLevel->SpriteAs<TPlayerShot>(slot)) {
-    popup->Setup(kPopupShotType, 0, HeroSlot);
+    popup->Setup(pstPopup, 0, HeroSlot);
     popup->Aux = picture;
   }
   return true;
@@ -81,7 +81,7 @@ void TPlayer::RegisterKill() {
     // An older combo or life pop-up of this hero gives way to the new one.
     for (int slot = 1; slot <= GameLevel->Sprites.High; ++slot) {
       auto* shot = GameLevel->SpriteAs<TPlayerShot>(slot);
-      if (shot != nullptr && shot->Kind == skPlayerShot && shot->ShotType == kPopupShotType && shot->Owner == HeroSlot) {
+      if (shot != nullptr && shot->Kind == skPlayerShot && shot->ShotType == pstPopup && shot->Owner == HeroSlot) {
         shot->Remove();
       }
     }

@@ -247,6 +247,15 @@ TEST_F(ShotTest, AThrownWeaponLeavingTheViewAsItHitsMayDropItsItemIntoItsOwnSlot
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->ItemType, 1003);
   EXPECT_EQ(item->X, 342);
+
+  // With every slot taken, a hit in view makes no item and the shot goes all the same.
+  Level().Sprites[127]->Remove();
+  Level().Sprites[100]->Energy = 50;
+  TPlayerShot& last = Shot(pstThrownWeapon3, 0, hero.Slot, 300, 150, 30);
+  Tick();
+  EXPECT_EQ(last.Kind, 0);
+  EXPECT_EQ(Level().EnemyAt(100)->Energy, 32);
+  EXPECT_EQ(Level().SpriteAs<TBonusItem>(127), nullptr);
 }
 
 TEST_F(ShotTest, APopupRisesForTwentyTwoTicksFadingOverTheLastTen) {
