@@ -34,7 +34,13 @@ TGameScreens& GameScreens() { return *current; }
 void SetGameScreens(TGameScreens* screens) { current = screens != nullptr ? screens : &standIn; }
 
 void TScreensStandIn::BeginFrame() { ::BeginFrame(); }
-void TScreensStandIn::EndFrame() { ::EndFrame(); }
+void TScreensStandIn::EndFrame() {
+  if (ArtSystem != nullptr) {
+    ArtSystem->EndFrame();
+  } else {
+    ::EndFrame();
+  }
+}
 
 void TScreensStandIn::ClearDrawList() {
   if (ArtSystem != nullptr) ArtSystem->ClearDrawList();

@@ -154,8 +154,13 @@ class TArtSystem {
   // One tick of the camera by TLevel::CameraMode: placed, following the heroes, or panning.
   void UpdateCamera();
 
-  // Saves the window's picture as the next shot<N>.bmp of the program folder.
+  // Asks for a picture of the window as the next shot<N>.bmp of the program folder. The
+  // picture is read from the frame being drawn when that frame ends (the window's front buffer
+  // cannot be read back reliably), so it is the frame right after the request.
   void SaveScreenshot();
+  // Ends the frame: the screenshot asked for, then the buffer swap.
+  void EndFrame();
+  uint8_t ScreenshotPending = 0;
 
   // Text and pictures at top-left logical units.
   void DrawLabel(uint8_t align, const std::string& text, int16_t x, int16_t y, uint8_t style);

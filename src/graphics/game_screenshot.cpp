@@ -29,12 +29,12 @@ void tScreenGrab::CaptureRect(int x, int y, int width, int height, platform::Rgb
   bitmap.Height = height;
   bitmap.Order = platform::RowOrder::BottomUp;
   bitmap.Pixels.assign(static_cast<std::size_t>(width) * height * 3, 0);
-  // GL counts rows from the bottom of the window: the rectangle's lowest row first.
+  // The frame just drawn, before its swap. GL counts rows from the bottom of the window: the
+  // rectangle's lowest row first.
   const int windowHeight = viewport[3];
-  glReadBuffer(GL_FRONT);
+  glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(x, windowHeight - y - height, width, height, GL_RGB, GL_UNSIGNED_BYTE, bitmap.Pixels.data());
-  glReadBuffer(GL_BACK);
 }
 
 void tScreenGrab::SaveToFile() {
@@ -65,4 +65,12 @@ void TakeScreenshot() {
   grab.SaveToFile();
 }
 
-void TArtSystem::SaveScreenshot() { TakeScreenshot(); }
+void TArtSystem::SaveScreenshot() { ScreenshotPending = 1; }
+
+void TArtSystem::EndFrame() {
+  if (ScreenshotPending != 0) {
+    ScreenshotPending = 0;
+    TakeScreenshot();
+  }
+  ::EndFrame();
+}

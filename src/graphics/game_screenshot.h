@@ -1,9 +1,10 @@
 // Screenshots: the S key saves the window's picture as shot<N>.bmp in the program folder, N the
 // smallest number from 0 up whose file does not exist yet, through a small screen-grab object.
 //
-// The grab reads the picture the window shows (the front buffer of the game's GL context), so
-// its rectangle is counted from the top-left corner of the window's client area. Without a
-// context, or when the picture cannot be read or saved, a screenshot quietly leaves no file.
+// The grab reads the frame the game has just drawn (the back buffer of its GL context, before
+// the swap: the front buffer of a GL window cannot be read back reliably), so its rectangle is
+// counted from the top-left corner of the window's client area. Without a context, or when the
+// picture cannot be read or saved, a screenshot quietly leaves no file.
 #pragma once
 
 #include <cstdint>
@@ -44,5 +45,5 @@ class tScreenGrab {
 
 // The file the next screenshot goes to: Root + "shot" + N + ".bmp".
 std::string NextScreenshotName(const std::string& root);
-// Writes the next shot<N>.bmp of the window's client area.
+// Writes the next shot<N>.bmp of the window's client area, from the frame being drawn.
 void TakeScreenshot();

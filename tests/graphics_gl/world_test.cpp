@@ -13,6 +13,8 @@
 #include "graphics/game_artsystem.h"
 #include "graphics/sheet_fixture.h"
 #include "graphics_gl/gl_test_support.h"
+#include "platform/bitmap.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -279,6 +281,37 @@ TEST_F(WorldGLTest, RainFallsOverTheFrontPicturesAndOnlyWithTheFrontLayer) {
   gl_test::ClearTo(0, 0, 0);
   ArtSystem->DrawLevelLayer(0);
   EXPECT_TRUE(Near(At(205, 64), {255, 0, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldGLTest, TheScreenshotIsTheFrameDrawnAfterTheRequestSavedAsTheNextFreeShot) {
+  dir.Write("shot0.bmp", "taken before");
+  gl_test::ClearTo(0, 0, 0);
+  Backdrop(1, kRedBack, 100, 100, 0);
+  ArtSystem->SaveScreenshot();
+  EXPECT_FALSE(platform::FileExists(dir.File("shot1.bmp"))) << "nothing is read before the frame ends";
+  DrawWorld();
+  ArtSystem->EndFrame();
+  EXPECT_EQ(ArtSystem->ScreenshotPending, 0);
+  const auto shot = platform::LoadBitmapFile(dir.File("shot1.bmp"), platform::RowOrder::TopDown);
+  ASSERT_TRUE(shot.has_value());
+  ASSERT_EQ(shot->Width, 640);
+  ASSERT_EQ(shot->Height, 480);
+  auto at = [&](int x, int y) {
+    const uint8_t* p = shot->At(x * 2 + 1, y * 2 + 1);
+    return Pixel{p[0], p[1], p[2]};
+  };
+  EXPECT_TRUE(Near(at(108, 108), {255, 0, 0}));
+  EXPECT_TRUE(Near(at(98, 108), {0, 0, 0}));
+  EXPECT_TRUE(Near(at(108, 98), {0, 0, 0}));
+  EXPECT_EQ(dir.Read("shot0.bmp"), "taken before");
+
+  // One request, one picture.
+  ArtSystem->EndFrame();
+  EXPECT_FALSE(platform::FileExists(dir.File("shot2.bmp")));
 }
 
 }  // namespace
