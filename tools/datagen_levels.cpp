@@ -98,7 +98,13 @@ void AddStrip(std::vector<Background>& list, const std::string& name, int image,
 
 // Both levels use the street tileset (level/textures/1.*): 1 night sky 256 x 128, 2 skyline
 // 256 x 96, 3 street floor 256 x 64, 4 building front 128 x 128, 6 lamp post, 7 crate,
-// 11 pillar in front, 12 cloud band, 15 window row.
+// 11 pillar in front, 12 cloud band, 15 window row, 17/18 neon sign lit and dim, 19 to 22
+// flood water, 23 steel rail.
+//
+// Weather and camera: the harbour lies in the rain (environment 3) with its clouds drifting and
+// wrapping; the roofs stand flooded (environment 1, water with fog), their water drifting, and
+// the camera pans over them before play starts. A crane beam hangs in front of the first lamp,
+// so a picture of the start view shows backdrop, lamp and beam laid over one another.
 Level HarbourLevel() {
   Level level;
   level.Title = "Harbour Gate";
@@ -123,6 +129,9 @@ Level HarbourLevel() {
   AddStrip(b, "QUAY", 3, 256, 6, 128, 0, 1, 1);
   AddStrip(b, "QUAY", 3, 256, 6, 192, 0, 1, 1);
   AddStrip(b, "PILLARS", 11, 480, 4, 150, 1, 5, 1);
+  b.push_back({"NEON", 17, 40, 40, 0, 1, 1, 2});  // blinks: lit for two ticks, dim for two
+  b.push_back({"CRANEBEAM", 23, 182, 145, 1, 1, 1, 0});  // ends at 310, over the lamp's left half
+  b.push_back({"CRANEBEAM", 23, 246, 145, 1, 1, 1, 0});
   level.Walls = {
       {"BACK", 2, true, 0, 130, 1600, 130},
       {"FRONT", 1, true, 0, 235, 1600, 235},
@@ -133,6 +142,7 @@ Level HarbourLevel() {
       {1, "_STARTUP"},
       {21, "", 0, 700},
       {22, "", 0, 0},
+      {76, "", 3},  // rain
       {83, "", 1, 60, 190},
       {83, "", 2, 60, 215},
       {78, "CLOUDS", -1, 0},
@@ -187,10 +197,15 @@ Level RooftopLevel() {
   };
   auto& b = level.Backgrounds;
   AddStrip(b, "SKY", 1, 256, 2, 0, 0, 0, 0);
+  AddStrip(b, "CLOUDS", 12, 256, 3, 10, 0, 4, 0);
   AddStrip(b, "SKYLINE", 2, 256, 4, 40, 0, 2, 0);
   AddStrip(b, "WINDOWS", 15, 256, 5, 70, 0, 1, 1);
   AddStrip(b, "ROOF", 3, 256, 5, 128, 0, 1, 1);
   AddStrip(b, "ROOF", 3, 256, 5, 192, 0, 1, 1);
+  // Two rows of flood water over the roof, shimmering through four phases.
+  for (int row = 0; row < 2; ++row) {
+    for (int i = 0; i < 10; ++i) b.push_back({"FLOOD", 19, i * 128, 168 + row * 32, 0, 1, 1, 6});
+  }
   level.Walls = {
       {"BACK", 2, true, 0, 140, 1200, 140},
       {"FRONT", 1, true, 0, 232, 1200, 232},
@@ -201,9 +216,21 @@ Level RooftopLevel() {
       {74, "", 23, 640, 190},  // weapon 3 (contents 23 = item 1003)
       {21, "", 0, 900},
       {22, "", 0, 0},
+      {76, "", 1},  // flooded: water and fog
       {83, "", 1, 60, 190},
       {83, "", 2, 60, 215},
+      {78, "CLOUDS", -1, 0},
+      {81, "CLOUDS", 768},
+      {78, "FLOOD", -1, 0},
+      {81, "FLOOD", 1280},
       {92, ""},
+      // A look over the roofs and back before the fight.
+      {43, "", 6, 0},
+      {65, "", 420, 0},
+      {66, ""},
+      {43, "", 12, 0},
+      {65, "", 0, 0},
+      {66, ""},
       {54, "", 0},
       {8, "ROOFWAVE", 0, 2, 2},
       {9, ""},

@@ -24,7 +24,9 @@
 //   1 street: 1 night sky 256x128, 2 skyline 256x96, 3 street floor 256x64, 4 building front
 //     128x128, 5 glow under the heroes 64x16 (centred), 6 lamp post, 7 crate, 8 barrel, 9 sign,
 //     10 fence, 11 pillar in front, 12 cloud band, 13 neon strip, 14 door, 15 window row,
-//     16 puddle.
+//     16 puddle, 17 and 18 neon sign lit and dim (the two phases of a blinking sign),
+//     19 to 22 flood water 128x32 (four phases of a shimmer, laid over the floor), 23 steel
+//     rail 64x6 (dark blue, seen in front of everything).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -333,9 +335,16 @@ void GenerateSystemSheet(const std::string& base) {
     }
   }
   {
-    const Rect r = sheet.Add(128, 48, 64, 24);  // 157 cloud
-    for (int k = 0; k < 9; ++k) {
-      sheet.Disc(r.X + 16 + k * 12, r.Y + 24 + 6 * std::sin(k * 1.3), 14 + (k % 3) * 3, {200, 200, 215}, true);
+    // 157 cloud band: the weather draws it four times as wide as a view's worth of texels and
+    // scrolls it by whole views, so it repeats every 80 texels and its hot spot is at the left.
+    const Rect r = sheet.Add(160, 48, 0, 24);
+    for (int y = 0; y < r.H; ++y) {
+      for (int x = 0; x < r.W; ++x) {
+        const double t = x * 2 * 3.14159265 / 80;
+        const double middle = 24 + 5 * std::sin(t) + 3 * std::sin(3 * t + 1);
+        const double d = std::abs(y + 0.5 - middle) / (14 + 4 * std::cos(2 * t));
+        if (d < 1) sheet.Plot(r.X + x, r.Y + y, {200, 200, 215}, static_cast<int>(255 * (1 - d) * (1 - d)));
+      }
     }
     ++offset;
   }
@@ -492,6 +501,28 @@ void GenerateStreetTileset(const std::string& base) {
         const double d = std::hypot((x + 0.5 - 24) / 24, (y + 0.5 - 4) / 4);
         if (d < 1) sheet.Plot(puddle.X + x, puddle.Y + y, {60, 90, 140}, static_cast<int>(230 * (1 - d * d)));
       }
+  }
+  for (int lit = 1; lit >= 0; --lit) {                   // 17 neon sign lit, 18 dim
+    const Rect sign = sheet.Add(64, 20, 0, 0);
+    sheet.Box(sign, {40, 20, 50});
+    const Rgb glow = lit ? Rgb{255, 90, 220} : Rgb{90, 40, 80};
+    sheet.Frame(sign.X + 2, sign.Y + 2, sign.W - 4, sign.H - 4, glow);
+    sheet.Text(sign.X + 10, sign.Y + 6, "HOTEL", 1, lit ? kWhite : Rgb{110, 90, 110});
+  }
+  for (int phase = 0; phase < 4; ++phase) {               // 19-22 flood water, beside the skyline
+    const Rect water = sheet.AddAt(258, phase * 34, 128, 32, 0, 0);
+    for (int y = 0; y < water.H; ++y)
+      for (int x = 0; x < water.W; ++x) {
+        // Half covering, with light crests that travel a quarter of a wave each phase.
+        const double crest = std::sin((x + phase * 8) * 2 * 3.14159265 / 32 + y * 0.7);
+        const Rgb c = crest > 0.85 ? Rgb{150, 200, 240} : Rgb{40, 80, 140};
+        sheet.Plot(water.X + x, water.Y + y, c, crest > 0.85 ? 200 : 130);
+      }
+  }
+  {
+    const Rect rail = sheet.Add(64, 6, 0, 0);            // 23 steel rail
+    sheet.Fill(rail.X, rail.Y, rail.W, rail.H, {20, 60, 110});
+    sheet.Fill(rail.X, rail.Y + 1, rail.W, 1, {60, 110, 170});
   }
   sheet.Save(base);
 }

@@ -37,7 +37,7 @@ TEST_F(SampleDataTest, SheetsLoadAndDraw) {
   EXPECT_EQ(TileTable[s1 + 140].HotX, 0) << "bars have their hot spot at the left end";
   EXPECT_EQ(TileTable[s1 + 146].W, 300) << "boss bar plate";
   EXPECT_EQ(TileTable[s1 + 147].W, 8) << "particle dot";
-  EXPECT_EQ(TileTable[s1 + 157].W, 128) << "cloud";
+  EXPECT_EQ(TileTable[s1 + 157].W, 160) << "cloud band, wide enough to cover the view wherever it scrolls";
   for (int hero = 2; hero <= 4; ++hero) EXPECT_EQ(ArtSystem->SheetBase[hero + 1] - ArtSystem->SheetBase[hero], 128);
   EXPECT_EQ(NextFreeTile - ArtSystem->SheetBase[5], 80);
   EXPECT_EQ(TileTable[5].W, 64) << "tileset 1, tile 5: the glow under the heroes";
