@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The start level on the sample data, photographed with the S key: the picture shows the back
+# layer, a decoration sprite over it and a front-layer picture over that, at the points where
+# the harbour's first lamp stands behind the crane beam. Only the right depth order and layer
+# split give all three.
+#
+# The start view (camera at the origin): the quay floor (grey, back layer) from y 128 down; the
+# lamp decoration at (300, 140), a yellow lamp head (or, in its other phase, a brown crate)
+# covering (306, 147) and (312, 147); the dark blue crane beam (front layer) across x 182 to
+# 310 at y 145 to 151. Rain falls over everything, so colours are judged by which channel leads, with room for
+# a drop's light.
+source "$(dirname "$0")/lib.sh"
+make_program_folder
+start_game
+wait_for_window 20
+sleep 1
+[ -z "$(message_boxes)" ] || fail "a message box is open"
+
+# Keys are read while held; like a person, press again when the first press came while the
+# game was still loading.
+SHOT="$GAME_DIR/shot0.bmp"
+for attempt in 1 2 3 4 5 6 7 8 9 10; do
+  [ -f "$SHOT" ] && break
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended"
+  xdotool windowfocus "$GAME_WINDOW" 2>/dev/null || true
+  sleep 0.2
+  xdotool keydown s
+  sleep 0.2
+  xdotool keyup s
+  for _ in $(seq 10); do [ -f "$SHOT" ] && break; sleep 0.1; done
+done
+[ -f "$SHOT" ] || fail "no shot0.bmp after pressing S"
+sleep 0.5  # the file is complete once written; give a slow disk its moment
+
+# The BMP: pixel data offset at byte 10, width at 18, height at 22 (positive: rows bottom-up),
+# 24 bits a pixel in B G R order, rows padded to four bytes.
+le32() { od -An -t u4 -j "$2" -N 4 "$1" | tr -d ' '; }
+OFFSET="$(le32 "$SHOT" 10)"
+WIDTH="$(le32 "$SHOT" 18)"
+HEIGHT="$(le32 "$SHOT" 22)"
+BITS="$(od -An -t u2 -j 28 -N 2 "$SHOT" | tr -d ' ')"
+[ "$WIDTH" -eq 640 ] && [ "$HEIGHT" -eq 480 ] || fail "shot0.bmp is ${WIDTH}x${HEIGHT}, not 640x480"
+[ "$BITS" -eq 24 ] || fail "shot0.bmp has $BITS bits a pixel"
+ROW=$(( (WIDTH * 3 + 3) / 4 * 4 ))
+
+# Sets R G B of the window pixel under a point of the logical screen (320 x 240, doubled).
+pixel() {
+  local px=$(( $1 * 2 + 1 )) py=$(( $2 * 2 + 1 ))
+  [ "$px" -lt "$WIDTH" ] && [ "$py" -lt "$HEIGHT" ] || fail "($1, $2) lies outside the picture"
+  local at=$(( OFFSET + (HEIGHT - 1 - py) * ROW + px * 3 ))
+  read -r B G R < <(od -An -t u1 -j "$at" -N 3 "$SHOT")
+}
+
+# The back layer alone: the quay's grey floor (no channel leads by much).
+pixel 303 180
+echo "back layer at (303, 180): $R $G $B"
+[ $(( R - B )) -lt 30 ] && [ $(( B - R )) -lt 30 ] && [ "$R" -gt 30 ] || fail "no floor at (303, 180): $R $G $B"
+# The decoration over the back layer: red leads (yellow lamp head or brown crate).
+pixel 312 147
+echo "sprite over the back layer at (312, 147): $R $G $B"
+[ $(( R - B )) -gt 40 ] || fail "no lamp over the floor at (312, 147): $R $G $B"
+# The front layer over the decoration: blue leads (the crane beam).
+pixel 306 147
+echo "front layer over the sprite at (306, 147): $R $G $B"
+[ $(( B - R )) -gt 40 ] || fail "the crane beam is not in front of the lamp at (306, 147): $R $G $B"
+# The front layer beside the sprite, over the floor.
+pixel 250 148
+echo "front layer over the back layer at (250, 148): $R $G $B"
+[ $(( B - R )) -gt 40 ] || fail "no crane beam at (250, 148): $R $G $B"
+
+close_from_desktop
+wait_for_exit 20
+[ "$EXIT_STATUS" -eq 0 ] || fail "exit status $EXIT_STATUS"
+echo "world screenshot: layers in order"
