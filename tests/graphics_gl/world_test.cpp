@@ -30,6 +30,7 @@ enum WorldTiles : int16_t {
   kCyanLamp = 5,    // also the glow tile of glowing levels
   kMagentaFigure = 6,  // 8 x 16, feet
   kTallFigure = 7,  // 8 x 32, feet at (4, 32): white
+  kPebble = 8,      // 8 x 8, top-left, orange; lies right below kMagentaFigure in the sheet
 };
 
 struct ColourRect {
@@ -41,7 +42,7 @@ const ColourRect kWorldTiles[] = {
     {{0, 0, 16, 16, 0, 0}, 255, 0, 0},     {{16, 0, 16, 16, 0, 0}, 0, 255, 0},
     {{32, 0, 8, 16, 4, 16}, 0, 0, 255},    {{40, 0, 8, 8, 0, 0}, 255, 255, 0},
     {{48, 0, 8, 8, 0, 0}, 0, 255, 255},    {{32, 16, 8, 16, 4, 16}, 255, 0, 255},
-    {{0, 16, 8, 32, 4, 32}, 255, 255, 255},
+    {{0, 16, 8, 32, 4, 32}, 255, 255, 255}, {{32, 32, 8, 8, 0, 0}, 255, 128, 0},
 };
 
 class WorldGLTest : public gl_test::GLTest {
@@ -217,6 +218,20 @@ TEST_F(WorldGLTest, AWadingSpriteIsCutAtTheSameLevelLineWhereverTheCameraIs) {
     const Pixel ripple = At(102, line + 3);
     EXPECT_GT(ripple.R, 100) << ripple;
   }
+}
+
+TEST_F(WorldGLTest, APictureWhollyBelowTheWaterLineIsNotDrawn) {
+  // An 8 x 8 picture hanging from its floor point lies entirely below the line 16 units up:
+  // nothing of it shows, nor anything of the sheet above it (a magenta picture there).
+  GameLevel->Attributes.Environment = ekWater;
+  TSprite& low = Figure(1, kPebble, 100, 150);  // picture 150-158, water line 134
+  low.Shadow = 1;
+  gl_test::ClearTo(0.25, 0.25, 0.25);
+  ArtSystem->DrawSprites();
+  for (double y : {128.0, 132.0, 138.0, 146.0, 152.0, 156.0}) {
+    EXPECT_TRUE(Near(At(102, y), {64, 64, 64})) << "y " << y;  // left of the ripples
+  }
+  EXPECT_EQ(TileCrop, 1.0);
 }
 
 TEST_F(WorldGLTest, BlendModesOverADarkFloor) {
