@@ -16,6 +16,7 @@
 #include "game/game_class_system.h"
 #include "game/game_screens.h"
 #include "platform/audio.h"
+#include "support/recording_audio.h"
 #include "support/test_support.h"
 
 namespace level_testing {
@@ -76,30 +77,7 @@ class RecordingScreens : public TGameScreens {
 };
 
 // Notes the samples played (a handle is its sample number) and the music streams opened.
-class RecordingAudio : public platform::AudioDevice {
- public:
-  std::vector<int> samples;
-  std::vector<std::string> streams;
-
-  uint32_t Version() override { return platform::kAudioDeviceVersion; }
-  bool Init(int) override { return true; }
-  void Start() override {}
-  platform::AudioHandle SampleLoad(const std::string&, int) override { return 0; }
-  bool SamplePlay(platform::AudioHandle sample, int) override {
-    samples.push_back(static_cast<int>(sample));
-    return true;
-  }
-  void SampleFree(platform::AudioHandle) override {}
-  platform::AudioHandle StreamCreateFile(const std::string& path) override {
-    streams.push_back(path.substr(path.rfind('/') + 1));
-    return 1;
-  }
-  bool StreamPlay(platform::AudioHandle, bool) override { return true; }
-  void StreamFree(platform::AudioHandle) override {}
-  int ActivePlays(platform::AudioHandle) override { return 0; }
-  void Stop() override {}
-  void Free() override {}
-};
+using testing_support::RecordingAudio;
 
 // A sprite whose update the test writes.
 class ScriptedSprite : public TSprite {

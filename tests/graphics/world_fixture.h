@@ -15,29 +15,12 @@
 #include "graphics/game_GL.h"
 #include "graphics/game_artsystem.h"
 #include "platform/audio.h"
+#include "support/recording_audio.h"
 #include "support/test_support.h"
 
 namespace world_testing {
 
-class RecordingAudio : public platform::AudioDevice {
- public:
-  std::vector<int> samples;
-  uint32_t Version() override { return platform::kAudioDeviceVersion; }
-  bool Init(int) override { return true; }
-  void Start() override {}
-  platform::AudioHandle SampleLoad(const std::string&, int) override { return 0; }
-  bool SamplePlay(platform::AudioHandle sample, int) override {
-    samples.push_back(static_cast<int>(sample));
-    return true;
-  }
-  void SampleFree(platform::AudioHandle) override {}
-  platform::AudioHandle StreamCreateFile(const std::string&) override { return 0; }
-  bool StreamPlay(platform::AudioHandle, bool) override { return true; }
-  void StreamFree(platform::AudioHandle) override {}
-  int ActivePlays(platform::AudioHandle) override { return 0; }
-  void Stop() override {}
-  void Free() override {}
-};
+using testing_support::RecordingAudio;
 
 class WorldFixture : public ::testing::Test {
  protected:
