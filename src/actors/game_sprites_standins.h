@@ -48,6 +48,7 @@ class TEnemy : public TSprite {
   uint8_t State = 0;       // 2 = held by a hero
   int16_t Weapon = 0;
   int16_t Ammo = 0;
+  int16_t DeathEvent = -1; // script entry run when the enemy dies; below 1 none
 
   bool IsHeld() const { return State == 2; }
   // Stand-in for the hit rules of the enemies: only the energy is lowered; a hit that takes a

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+class THero;
+class TEnemy;
+
 // Settings of the next enemy group that a definition block fills.
 struct TScriptNextEnemy {
   std::string Name = "ENEMY";
@@ -33,18 +36,33 @@ enum WaitModes : uint8_t {
   wmTickCycle = 9,
 };
 
+// Roles of a script entry's command; the others (8-96) are the commands themselves.
+enum ScriptCommands : int16_t {
+  scEmpty = 0,
+  scLabel = 1,
+  scEnemyBlock = 2,
+  scEndIf = 33,
+  scElse = 56,
+  scEndOfBlock = 71,
+};
+
 class TScript {
  public:
   int16_t PC = 0;            // next entry to execute; -1 none
-  int16_t WaitCounter = 0;
-  int16_t KillCount = 0;
+  int16_t WaitCounter = 0;   // wait mode 1: ticks left; other modes: 1 while waiting
+  int16_t KillCount = 0;     // kills still awaited by wait mode 3
   TScriptNextEnemy NextEnemy;
   uint8_t WaitMode = wmNone;
   int32_t PerPlayer = 0;     // 1 = enemy counts are multiplied by the number of players
 
+  // The most entries one run executes. A script that jumps back without ever stopping would
+  // otherwise hold the game inside one tick for good; the run ends there instead.
+  static constexpr int kMaxEntriesPerRun = 3000;
+
   // At level start: runs every "_STARTUP" label in table order, each until its first stop.
   void Start();
-  // Executes from PC until a command stops the run.
+  // Executes from PC until a command stops the run; PC is then the entry after that command.
+  // A run that passes the last entry ends there.
   void Run();
   // Once per play tick: a met wait resumes the run.
   void UpdateWait();
@@ -52,8 +70,51 @@ class TScript {
   // The first label (command 1) of that name, also stored in PC; -1 and a fatal error when
   // there is none.
   int16_t FindLabel(const std::string& name);
+  // The first entry after `index` that ends or splits a condition block (33 or 56); 301 when
+  // there is none.
+  int16_t SkipToElse(int16_t index) const;
+  // The highest slot whose sprite has the kind; 0 when none.
+  int16_t FindSpriteByKind(int32_t kind) const;
+  // From player p on, the first active player (at most four steps, wrapping after the last
+  // player in the game); the last one tried when none is active.
+  int16_t NextActivePlayer(int16_t player) const;
+  // The sprite of that kind (a hero of that hero type) plays scripted sequence n; n of 0 or
+  // below puts it back to standing.
+  void PlayHeroSequence(int32_t kind, int16_t n);
+
   void ResetNextEnemy();
+  // Creates `count` enemies from the definition block named so.
+  void CreateEnemies(const std::string& name, int16_t count, int16_t mode);
+  // The killing hit of an enemy in `slot`: its death event runs, and a kill wait counts it.
+  void OnEnemyKilled(int32_t slot);
+
+ private:
+  // Executes one entry; returns true when the run stops after it. `next` is the index the run
+  // goes on from, minus one (a jump or a skip changes it).
+  bool Execute(int16_t index, int& next);
+  bool WaitConditionMet();
+  // The hero of player p (through NextActivePlayer); nothing when the player is out of range,
+  // not active or has no hero.
+  THero* HeroOfPlayer(int16_t player, int16_t command);
+
+  bool overrunReported_ = false;
 };
 
 // Loads the picture sheets of the enemy types the level's script creates.
 void PreloadScriptEnemyArt();
+
+// Stand-ins for what the interpreter hands to parts of the game that are not written yet
+// (game_script_standins.cpp). Each does the least that keeps a level's script going.
+// Enemy groups from definition blocks: marks enemies as present and spawns none.
+void CreateEnemiesStandIn(TScript& script, const std::string& name, int16_t count, int16_t mode);
+// Text messages: shows nothing, so a message wait ends on the next tick.
+void ShowTextMessageStandIn(const std::string& name, int16_t mode, int16_t speaker);
+// Scripted hero states (standing, scripted walk, sequences) and losing a life.
+void HeroSetStateStandIn(THero& hero, int16_t state, int16_t phase);
+void HeroWalkToStandIn(THero& hero, int16_t targetX, int16_t targetY);
+bool HeroIsWalkingStandIn(const THero& hero);
+void HeroLoseLifeStandIn(THero& hero);
+// Enemy shots placed by the script (types 12, 18 and 19, and a walker's new target).
+void SpawnEnemyShotStandIn(int16_t shotType, int16_t x, int16_t y, int16_t z, int16_t baseFrame,
+                           const std::string& name);
+void RetargetEnemyShotsStandIn(const std::string& name, int16_t dx, int16_t dy);

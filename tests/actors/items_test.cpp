@@ -204,6 +204,7 @@ class EventLineTest : public SmallSpritesFixture {
   void SetUp() override {
     SmallSpritesFixture::SetUp();
     Level().Events[5] = TLevelEvent{1, 0, 0, 0, "GATE"};
+    Level().Events[6] = TLevelEvent{11, 5, 0, 0, ""};  // a wait: the run from the label stops before 7
   }
   TEventLine& Line(int16_t trigger, int16_t x, int16_t y, const char* label = "GATE") {
     TEventLine& line = Spawn<TEventLine>(-1, skEventLine, x, y);
@@ -236,7 +237,7 @@ TEST_F(EventLineTest, AHeroCrossingTheLineFiresItOnce) {
     TEventLine& line = Line(c.trigger, 500, 150);
     Tick();
     EXPECT_EQ(line.Kind, c.fires ? 0 : skEventLine);
-    EXPECT_EQ(Level().Script.PC, c.fires ? 5 : -1);
+    EXPECT_EQ(Level().Script.PC, c.fires ? 7 : -1);
     EXPECT_EQ(line.Frame, 0);
     EXPECT_FALSE(Drawn(line.Slot));
     line.Remove();
@@ -262,7 +263,7 @@ TEST_F(EventLineTest, CameraTriggersNeedAnActivePlayer) {
     Level().CameraY = c.cameraY;
     line.Update();  // the player has no hero: the camera tests do not need one
     EXPECT_EQ(line.Kind, c.fires ? 0 : skEventLine);
-    EXPECT_EQ(Level().Script.PC, c.fires ? 5 : -1);
+    EXPECT_EQ(Level().Script.PC, c.fires ? 7 : -1);
     line.Remove();
   }
   // Without an active player nothing fires.
@@ -282,7 +283,7 @@ TEST_F(EventLineTest, ADisarmedLineWaitsUntilItIsArmedAgain) {
   line.Armed = 1;
   Tick();
   EXPECT_EQ(line.Kind, 0);
-  EXPECT_EQ(Level().Script.PC, 5);
+  EXPECT_EQ(Level().Script.PC, 7);
 }
 
 TEST_F(EventLineTest, ALabelTheScriptLacksIsReportedAndTheLineGoesAllTheSame) {

@@ -141,13 +141,14 @@ TEST_F(GameStateTest, StoryAndVideoEndOnTheirKeys) {
 
 TEST_F(GameStateTest, EscapeRunsTheLevelsEscapeEventOnEveryTickItIsHeld) {
   Level().Events[12] = {1, 0, 0, 0, "LEAVE"};
+  Level().Events[13] = {11, 5, 0, 0, ""};  // a wait: the run from the label stops before 14
   Level().Attributes.EscapeEvent = "LEAVE";
   Game().KeyEscape = 1;
   for (uint8_t state : {gsPlay, gsPlay, gsTextMessage}) {
     Enter(state, 20);
     Level().Script.PC = 3;
     Game().Tick();
-    EXPECT_EQ(Level().Script.PC, 12);
+    EXPECT_EQ(Level().Script.PC, 14);
     EXPECT_EQ(Game().State, state);
   }
   EXPECT_TRUE(boxes.Boxes.empty());
