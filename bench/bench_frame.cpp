@@ -19,34 +19,10 @@
 #include "graphics/game_artsystem.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
+#include "bench_scene.h"
 
 namespace {
 
-// The window, the objects and the context, made once for every benchmark of this file.
-bool OpenOnce() {
-  static const bool opened = [] {
-    platform::SetMessageBoxHook([](const std::string&, const std::string& text, platform::MsgIcon,
-                                   platform::MsgButtons, platform::MsgResult answer) {
-      std::fprintf(stderr, "%s\n", text.c_str());
-      return answer;
-    });
-    Form1 = new TForm1();
-    std::string error;
-    if (!Form1->Window.Create("Vantrel", 640, 480, &error)) {
-      std::fprintf(stderr, "no window: %s\n", error.c_str());
-      return false;
-    }
-    Form1->Window.Show();
-    GameSystem = new TSystem();
-    // The sample data lies in the build folder, one above the benchmark program.
-    GameSystem->BuildPaths(platform::ProgramFolder() + "../");
-    GameLevel = new TLevel();
-    if (!CreateRenderContext(640, 480, 32)) return false;
-    ArtSystem->LoadTileset(1, 1);
-    return SheetCount >= 5;
-  }();
-  return opened;
-}
 
 void DrawFullFrame() {
   BeginFrame();
@@ -71,7 +47,7 @@ void DrawFullFrame() {
 }
 
 void BM_FullFrame(benchmark::State& state) {
-  if (!OpenOnce()) {
+  if (!OpenRenderScene()) {
     state.SkipWithError("no GL context (run under xvfb-run in the build folder)");
     return;
   }
@@ -80,7 +56,7 @@ void BM_FullFrame(benchmark::State& state) {
 BENCHMARK(BM_FullFrame)->Unit(benchmark::kMillisecond);
 
 void BM_LoadAllSheets(benchmark::State& state) {
-  if (!OpenOnce()) {
+  if (!OpenRenderScene()) {
     state.SkipWithError("no GL context (run under xvfb-run in the build folder)");
     return;
   }

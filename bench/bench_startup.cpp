@@ -9,12 +9,19 @@
 
 #include "game/game_class_system.h"
 #include "game/main.h"
+#include "graphics/game_GL.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
 
 namespace {
 
 void BM_StartUp(benchmark::State& state) {
+  // Each run makes and closes its own main window and objects: it cannot share a program with
+  // the drawing benchmarks' open scene.
+  if (HasRenderContext()) {
+    state.SkipWithError("run alone: --benchmark_filter=StartUp");
+    return;
+  }
   // The program folder is the build folder, where the sample data is generated.
   std::string folder = platform::ProgramFolder();
   if (folder.size() > 6 && folder.compare(folder.size() - 6, 6, "bench/") == 0) folder.resize(folder.size() - 6);

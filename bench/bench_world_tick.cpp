@@ -28,6 +28,7 @@
 #include "graphics/game_artsystem.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
+#include "bench_scene.h"
 
 namespace {
 
@@ -44,37 +45,6 @@ class WorldWalker : public TSprite {
   }
 };
 
-// The window, the objects and the context, made once. When another benchmark of the program
-// left a context, its objects are used; otherwise fresh ones are made on a 640 x 480 window.
-bool OpenOnce() {
-  static const bool opened = [] {
-    platform::SetMessageBoxHook([](const std::string&, const std::string& text, platform::MsgIcon,
-                                   platform::MsgButtons, platform::MsgResult answer) {
-      std::fprintf(stderr, "%s\n", text.c_str());
-      return answer;
-    });
-    if (!HasRenderContext()) {
-      if (Form1 == nullptr) {
-        Form1 = new TForm1();
-        std::string error;
-        if (!Form1->Window.Create("Vantrel", 640, 480, &error)) {
-          std::fprintf(stderr, "no window: %s\n", error.c_str());
-          return false;
-        }
-      }
-      Form1->Window.SetClientSize(640, 480);
-      Form1->Window.Show();
-      GameSystem = new TSystem();
-      // The sample data lies in the build folder, one above the benchmark program.
-      GameSystem->BuildPaths(platform::ProgramFolder() + "../");
-      GameLevel = new TLevel();
-      if (!CreateRenderContext(640, 480, 32)) return false;
-    }
-    ArtSystem->LoadTileset(1, 1);
-    return SheetCount >= 5 && GameLevel != nullptr;
-  }();
-  return opened;
-}
 
 // A harbour-like level: sky, skyline, building fronts and quay floor over the whole view, two
 // front pillars, and 128 walkers, the first the player's hero.
@@ -137,7 +107,7 @@ void SetUpLevel(int16_t environment) {
 }
 
 void BM_WorldTick(benchmark::State& state) {
-  if (!OpenOnce()) {
+  if (!OpenRenderScene()) {
     state.SkipWithError("no GL context (run under xvfb-run in the build folder)");
     return;
   }
@@ -151,7 +121,7 @@ void BM_WorldTick(benchmark::State& state) {
 BENCHMARK(BM_WorldTick)->Arg(ekRain)->Arg(ekWater)->Arg(ekShadows)->Unit(benchmark::kMillisecond);
 
 void BM_WorldPart(benchmark::State& state) {
-  if (!OpenOnce()) {
+  if (!OpenRenderScene()) {
     state.SkipWithError("no GL context (run under xvfb-run in the build folder)");
     return;
   }

@@ -3,6 +3,7 @@
 // water ripples. There is no depth buffer: the order of the draw list, between the back layer
 // and the front layer, is the whole of the depth handling.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "actors/game_sprites_particles.h"
@@ -77,21 +78,25 @@ TBlend BlendOf(const TSprite& sprite) {
 void TArtSystem::SortDrawList() {
   if (DrawCount < 2 || GameLevel == nullptr) return;
   const int count = DrawCount <= DrawList.High ? DrawCount : DrawList.High;
-  auto depth = [](int16_t slot) -> int {
-    const TSprite* sprite = GameLevel->SpriteAt(slot);
-    return sprite != nullptr ? sprite->Y : 0;
-  };
+  // Each entry's depth is looked up once; the selection itself (and so the order it leaves
+  // among equal depths) is the drawing order's rule.
+  std::array<int, decltype(DrawList)::Count + 1> depths{};
+  for (int i = 1; i <= count; ++i) {
+    const TSprite* sprite = GameLevel->SpriteAt(DrawList[i]);
+    depths[static_cast<std::size_t>(i)] = sprite != nullptr ? sprite->Y : 0;
+  }
+  int* const depth = depths.data();
   for (int i = 1; i < count; ++i) {
     int choice = i;
-    int choiceY = depth(DrawList[i]);
+    int least = depth[i];
     for (int j = i + 1; j <= count; ++j) {
-      const int y = depth(DrawList[j]);
-      if (y < choiceY) {
+      if (depth[j] < least) {
+        least = depth[j];
         choice = j;
-        choiceY = y;
       }
     }
     std::swap(DrawList[i], DrawList[choice]);
+    std::swap(depth[i], depth[choice]);
   }
 }
 

@@ -19,6 +19,7 @@ namespace {
 std::vector<unsigned char> ShortWave() {
   const unsigned frames = 22050;
   std::vector<unsigned char> out;
+  out.reserve(44 + frames);
   auto text = [&](const char* s) { out.insert(out.end(), s, s + 4); };
   auto le = [&](unsigned value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>((value >> (8 * i)) & 0xFF));
