@@ -13,7 +13,7 @@ source "$(dirname "$0")/lib.sh"
 make_program_folder
 start_game
 wait_for_window 20
-sleep 5  # the level opens on its title card (76 ticks); the sprites show once play begins
+sleep 10  # the level opens on its title card (76 ticks, after loading); sprites show once play begins
 [ -z "$(message_boxes)" ] || fail "a message box is open"
 
 # Keys are read while held; like a person, press again when the first press came while the
