@@ -168,7 +168,7 @@ void TScript::PlayHeroSequence(int32_t kind, int16_t n) {
   if (n > 0) {
     const int32_t phase = n * 100 + 1;
     if (phase > std::numeric_limits<int16_t>::max()) {
-      Ignored(PC, 51, "hero sequence %d does not exist", n);
+      std::fprintf(stderr, "script: entry %d: hero sequence %d does not exist\n", PC, n);
       return;
     }
     HeroSetStateStandIn(*hero, 9, static_cast<int16_t>(phase));
