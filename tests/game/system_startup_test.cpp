@@ -1,6 +1,8 @@
 // game.ini, the special-move files and the fatal-error path of the system object.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"
 #include "platform/text_file.h"
@@ -10,17 +12,8 @@ namespace {
 
 class SystemTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    GameSystem = new TSystem();
-    GameSystem->BuildPaths(dir.Path());
-    GameLevel = new TLevel();
-  }
-  void TearDown() override {
-    GameSystem->SoundOn = 0;
-    GameSystem->MusicOn = 0;
-    delete GameSystem;
-    GameSystem = nullptr;
-  }
+  void SetUp() override { scene = std::make_unique<testing_support::GameScene>(dir); }
+  void TearDown() override { scene.reset(); }
   TGame& Game() { return *GameLevel->Game; }
   void LoadIni(const std::string& text) {
     dir.Write("game.ini", text);
@@ -29,6 +22,7 @@ class SystemTest : public ::testing::Test {
 
   testing_support::TempDir dir;
   testing_support::MessageBoxRecorder boxes;
+  std::unique_ptr<testing_support::GameScene> scene;
 };
 
 TEST_F(SystemTest, AFullGameIniFillsSystemLevelGameAndPlayers) {

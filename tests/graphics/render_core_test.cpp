@@ -3,6 +3,8 @@
 // No display here: SDL's dummy driver has no OpenGL, so no window can carry a context.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"
 #include "game/main.h"
@@ -35,21 +37,13 @@ class RenderCoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetSheets();
-    Form1 = new TForm1();  // its window is never opened
-    Form1->Memo_Loading.Lines.clear();
-    GameSystem = new TSystem();
-    GameSystem->BuildPaths(dir.Path());
-    GameLevel = new TLevel();
+    scene = std::make_unique<testing_support::GameScene>(dir, true);  // its window is never opened
   }
-  void TearDown() override {
-    delete GameSystem;
-    GameSystem = nullptr;
-    delete Form1;
-    Form1 = nullptr;
-  }
+  void TearDown() override { scene.reset(); }
   const std::vector<std::string>& Memo() const { return Form1->Memo_Loading.Lines; }
 
   testing_support::TempDir dir;
+  std::unique_ptr<testing_support::GameScene> scene;
 };
 
 TEST_F(RenderCoreTest, WindowedStartWithoutADrawableWindowReportsTheDeviceContext) {

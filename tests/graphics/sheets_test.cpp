@@ -3,6 +3,8 @@
 // file and fill the tables; only the texture upload is left out.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"
 #include "game/main.h"
@@ -21,17 +23,10 @@ class SheetsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetSheets();
-    Form1 = new TForm1();
-    Form1->Memo_Loading.Lines.clear();
-    GameSystem = new TSystem();
-    GameSystem->BuildPaths(dir.Path());
-    GameLevel = new TLevel();
+    scene = std::make_unique<testing_support::GameScene>(dir, true);
   }
   void TearDown() override {
-    delete GameSystem;
-    GameSystem = nullptr;
-    delete Form1;
-    Form1 = nullptr;
+    scene.reset();
     ResetSheets();
   }
   std::string Sprite(const std::string& name) const { return "sprites/textures/" + name; }
@@ -41,6 +36,7 @@ class SheetsTest : public ::testing::Test {
 
   testing_support::TempDir dir;
   testing_support::MessageBoxRecorder boxes;
+  std::unique_ptr<testing_support::GameScene> scene;
 };
 
 // ---- .rsc ----------------------------------------------------------------------------------

@@ -7,6 +7,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "game/game_class_level.h"
+#include "game/game_class_system.h"
+#include "game/main.h"
+
 namespace testing_support {
 
 TempDir::TempDir() {
@@ -38,6 +42,27 @@ std::string TempDir::Read(const std::string& name) const {
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+GameScene::GameScene(const TempDir& dir, bool withForm) {
+  if (withForm) {
+    Form1 = new TForm1();
+    Form1->Memo_Loading.Lines.clear();
+  }
+  GameSystem = new TSystem();
+  GameSystem->BuildPaths(dir.Path());
+  GameLevel = new TLevel();
+}
+
+GameScene::~GameScene() {
+  if (GameSystem != nullptr) {
+    GameSystem->SoundOn = 0;
+    GameSystem->MusicOn = 0;
+  }
+  delete GameSystem;  // frees the art system and the level too
+  GameSystem = nullptr;
+  delete Form1;
+  Form1 = nullptr;
 }
 
 MessageBoxRecorder::MessageBoxRecorder() {

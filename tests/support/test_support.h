@@ -30,6 +30,17 @@ struct RecordedBox {
   platform::MsgButtons Buttons;
 };
 
+// The game's system and level objects (the globals GameSystem and GameLevel) over a scratch
+// program folder, and with a main window object whose window is never opened when asked for.
+// Sound and music are switched off before the objects go, so no audio device is touched.
+class GameScene {
+ public:
+  explicit GameScene(const TempDir& dir, bool withForm = false);
+  ~GameScene();
+  GameScene(const GameScene&) = delete;
+  GameScene& operator=(const GameScene&) = delete;
+};
+
 // Records every message box while alive and answers each with its default.
 class MessageBoxRecorder {
  public:
