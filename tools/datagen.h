@@ -19,5 +19,6 @@ void GenerateConfig(const std::string& root);   // game.ini, level/loading.bmp, 
 void GenerateLevels(const std::string& root);   // data/<n>.lvl
 void GenerateSound(const std::string& root);    // sound/wave.ini, samples, themes
 void GenerateSheets(const std::string& root);   // sprite sheets and level tilesets
+void GenerateMessages(const std::string& root); // data/message.txt
 
 }  // namespace datagen

@@ -151,6 +151,7 @@ Level HarbourLevel() {
       {54, "", 0},
       {8, "WAVE1", 0, 3, 1},
       {9, ""},
+      {34, "DOCKS", 1},  // player 1's hero speaks once the first wave is down
       {54, "", 0},
       {8, "WAVE2", 0, 2, 0},
       {10, "", 2},
@@ -234,6 +235,7 @@ Level RooftopLevel() {
       {54, "", 0},
       {8, "ROOFWAVE", 0, 2, 2},
       {9, ""},
+      {68, "ROOFCLEAR"},
       {13, ""},
       {85, ""},
       {2, "ROOFWAVE"},

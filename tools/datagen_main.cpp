@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     datagen::GenerateLevels(root);
     datagen::GenerateSound(root);
     datagen::GenerateSheets(root);
+    datagen::GenerateMessages(root);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "datagen: %s\n", error.what());
     return 1;

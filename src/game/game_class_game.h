@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/zex_table.h"
 #include "game/game_class_player.h"
@@ -81,6 +82,10 @@ class TGame {
   void LevelCompleted();
   void GotoLevel(int16_t level);
   void BeforeLevelChange() {}
+
+  // Shows the text message of a block of data/message.txt in the message box, spoken by the
+  // hero type that the speaker mode and value give (game_class_messages.cpp).
+  void ShowTextMessage(const std::string& name, uint8_t speakerMode, int16_t value);
 
   // One key event of the main window: the menu key flags, then the players' keys.
   void KeyEvent(uint16_t key, uint8_t down);

@@ -6,9 +6,8 @@
 //
 // Until the art system implements this interface itself, TScreensStandIn is the current one: it
 // forwards the calls the drawing side already has (frame, the world picture with its draw list,
-// camera, shake and weather, darkening, screenshot, tileset, tile table, menu item), draws
-// nothing for the rest, and moves the overlay counters on so that pause, the quit question and
-// the other screens still return to play.
+// camera, shake and weather, darkening, screenshot, tileset, tile table, menu item, the
+// overlays of the game states and the go prompt) and draws nothing for the rest.
 #pragma once
 
 #include <cstdint>
@@ -108,7 +107,7 @@ class TScreensStandIn : public TGameScreens {
   void NotePlayerChange() override {}
   void InitRain() override;
   void LoadTileset(int16_t firstTile, int16_t number) override;
-  void ShowGoMessage(int16_t) override {}
+  void ShowGoMessage(int16_t kind) override;
   void SetBossBar(int16_t, int16_t, const std::string&) override {}
   TScreenTile Tile(int32_t tile) const override;
 };

@@ -12,21 +12,6 @@ TGameScreens* current = &standIn;
 
 TGame& Game() { return *GameLevel->Game; }
 
-// The banners' timing without their pictures: in over ticks 1 to 5, held at 5 until the game
-// moves the counter to 100, out up to `last`.
-bool SlideBanner(int16_t last) {
-  TGame& game = Game();
-  if (game.StateTicks < 5 || game.StateTicks > 99) game.StateTicks = static_cast<int16_t>(game.StateTicks + 1);
-  return game.StateTicks == last;
-}
-
-void BackToMenu() {
-  TGame& game = Game();
-  game.State = gsMenu;
-  game.ControlEnabled = 1;
-  GameScreens().LoadTileset(1, 0);
-}
-
 }  // namespace
 
 TGameScreens& GameScreens() { return *current; }
@@ -101,35 +86,31 @@ TScreenTile TScreensStandIn::Tile(int32_t tile) const {
 }
 
 void TScreensStandIn::DrawPause() {
-  if (SlideBanner(105)) Game().State = gsPlay;
+  if (ArtSystem != nullptr) ArtSystem->DrawPause();
 }
 
 void TScreensStandIn::DrawGameOver() {
-  if (SlideBanner(105)) BackToMenu();
+  if (ArtSystem != nullptr) ArtSystem->DrawGameOver();
 }
 
 void TScreensStandIn::DrawQuitDialog() {
-  if (!SlideBanner(105)) return;
-  if (MenuItem() == 1) {
-    BackToMenu();
-  } else {
-    Game().State = gsPlay;
-  }
+  if (ArtSystem != nullptr) ArtSystem->DrawQuitDialog();
 }
 
 void TScreensStandIn::DrawMessageBox() {
-  if (SlideBanner(106)) Game().State = gsPlay;
+  if (ArtSystem != nullptr) ArtSystem->DrawMessageBox();
 }
 
 void TScreensStandIn::DrawLevelTitle() {
-  TGame& game = Game();
-  game.StateTicks = static_cast<int16_t>(game.StateTicks + 1);
-  if (game.StateTicks == 76) game.State = gsPlay;
+  if (ArtSystem != nullptr) ArtSystem->DrawLevelTitle();
 }
 
 void TScreensStandIn::DrawLevelCompleted() {
-  TGame& game = Game();
-  if (game.StateTicks > 105) game.StateTicks = 105;
+  if (ArtSystem != nullptr) ArtSystem->DrawLevelCompleted();
+}
+
+void TScreensStandIn::ShowGoMessage(int16_t kind) {
+  if (ArtSystem != nullptr) ArtSystem->ShowGoMessage(kind);
 }
 
 void TScreensStandIn::EndStory() {

@@ -327,7 +327,7 @@ bool TScript::Execute(int16_t index, int& next) {
     case 34:
     case 67:
     case 68:
-      ShowTextMessageStandIn(name, command == 34 ? 2 : command == 67 ? 1 : 0, p1);
+      game.ShowTextMessage(name, command == 34 ? 2 : command == 67 ? 1 : 0, p1);
       SetWait(wmMessageClosed, 1);
       return true;
     case 35:

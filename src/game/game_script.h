@@ -107,8 +107,6 @@ void PreloadScriptEnemyArt();
 // (game_script_standins.cpp). Each does the least that keeps a level's script going.
 // Enemy groups from definition blocks: marks enemies as present and spawns none.
 void CreateEnemiesStandIn(TScript& script, const std::string& name, int16_t count, int16_t mode);
-// Text messages: shows nothing, so a message wait ends on the next tick.
-void ShowTextMessageStandIn(const std::string& name, int16_t mode, int16_t speaker);
 // Scripted hero states (standing, scripted walk, sequences) and losing a life.
 void HeroSetStateStandIn(THero& hero, int16_t state, int16_t phase);
 void HeroWalkToStandIn(THero& hero, int16_t targetX, int16_t targetY);

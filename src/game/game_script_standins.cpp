@@ -1,5 +1,5 @@
 // Stand-ins for what the script hands to parts of the game that are not written yet: enemy
-// groups from definition blocks, text messages, the heroes' scripted states and the enemy
+// groups from definition blocks, the heroes' scripted states and the enemy
 // shots the script places. Each does the least that keeps a level's script going.
 #include <cstdio>
 
@@ -16,8 +16,6 @@ void CreateEnemiesStandIn(TScript& script, const std::string&, int16_t, int16_t)
   GameLevel->Game->EnemiesPresent = 1;
   script.ResetNextEnemy();
 }
-
-void ShowTextMessageStandIn(const std::string&, int16_t, int16_t) {}
 
 void HeroSetStateStandIn(THero&, int16_t, int16_t) {}
 

@@ -74,6 +74,14 @@ struct TRainDrop {
   uint8_t Falling = 0;
 };
 
+// What the go prompt of ShowGoMessage shows; other kinds show nothing but still count down.
+enum GoMessageKinds : int16_t {
+  gmNone = -1,
+  gmGoRight = 0,  // blinking "go >" at the right edge
+  gmGoLeft = 1,   // blinking "go >" at the left edge
+  gmReady = 2,    // "ready?" from the left, then "kick ass!" from the right
+};
+
 struct TStoryLine {
   ShortString<3> Code;
   ShortString<40> Text;
@@ -168,6 +176,20 @@ class TArtSystem {
   void DarkenScreen();
   void DrawShadeBox(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
   void DrawTileAt(int16_t x, int16_t y, int16_t tile);
+
+  // The in-game overlays (game_artsystem_overlays.cpp). Each is drawn once a tick in its game
+  // state over the world, counts TGame::StateTicks itself and switches TGame::State when its
+  // animation ends: title card, level completed with its bonus, pause, game over, the quit
+  // question and the text message box; and the go prompt of the status display.
+  void DrawLevelTitle();
+  void DrawLevelCompleted();
+  void DrawPause();
+  void DrawGameOver();
+  void DrawQuitDialog();
+  void DrawMessageBox();
+  void DimForPause();
+  void ShowGoMessage(int16_t kind);
+  void DrawGoMessage();
 
   void PlayVideo(const std::string& path, int16_t afterVideo);
   void EndVideo();

@@ -1,0 +1,33 @@
+// data/message.txt: the texts the sample levels' scripts show. "DOCKS" has one variant per
+// hero, "ROOFCLEAR" one text for everybody.
+#include "datagen.h"
+
+namespace datagen {
+
+void GenerateMessages(const std::string& root) {
+  WriteText(root + "data/message.txt", {
+                                           "[DOCKS]",
+                                           "/1",
+                                           "*",
+                                           "The gate is shut tight.",
+                                           "There must be a way round it.",
+                                           "/2",
+                                           "*",
+                                           "Locked. Of course it is.",
+                                           "/3",
+                                           "*",
+                                           "They went through the gate.",
+                                           "Let's follow them.",
+                                           "[]",
+                                           "",
+                                           "[ROOFCLEAR]",
+                                           "/NOCHAR",
+                                           "Radio",
+                                           "Roof is clear.",
+                                           "Pick-up is on its way.",
+                                           "Hold your position.",
+                                           "[]",
+                                       });
+}
+
+}  // namespace datagen
