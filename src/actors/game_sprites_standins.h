@@ -26,6 +26,10 @@ class THero : public TSprite {
   uint8_t Untouchable = 0;  // enemies and shots skip the hero
   int16_t Weapon = 0;       // carried weapon (WeaponCodes), 0 none
   int16_t Ammo = 0;
+  int16_t Gauge = 0;        // 0-100
+  int16_t Power = 0;        // special-move power, 300 full
+  uint8_t State = 0;        // 11 respawn drop, 14 waiting for a continue
+  int16_t Phase = 0;        // ticks in the state
 
   // Energy carried from the last level by the hero's player, or full.
   void InitEnergy();
@@ -42,6 +46,7 @@ class TEnemy : public TSprite {
  public:
   TEnemy();
   int16_t EnemyType = -1;  // 9999 the container
+  int16_t MaxEnergy = 0;
   int32_t Score = 0;
   uint8_t FreeMove = 0;    // walks pass through walls
   uint8_t Untouchable = 0; // heroes' blows and the players' shots skip the enemy

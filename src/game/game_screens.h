@@ -87,7 +87,7 @@ class TScreensStandIn : public TGameScreens {
   void UpdateCamera() override;
   int16_t ShakeCount() const override;
   void ApplyShake() override;
-  void DrawHud() override {}
+  void DrawHud() override;
   void DarkenScreen() override;
   void DrawPause() override;
   void DrawLevelCompleted() override;
@@ -97,8 +97,8 @@ class TScreensStandIn : public TGameScreens {
   void DrawLevelTitle() override;
   int16_t MenuItem() const override;
   void SetMenuItem(int16_t item) override;
-  void DrawMenu() override {}
-  void DrawStory() override {}
+  void DrawMenu() override;
+  void DrawStory() override;
   void EndStory() override;
   bool CheckVideo() override { return false; }
   void EndVideo() override;
@@ -108,7 +108,7 @@ class TScreensStandIn : public TGameScreens {
   void InitRain() override;
   void LoadTileset(int16_t firstTile, int16_t number) override;
   void ShowGoMessage(int16_t kind) override;
-  void SetBossBar(int16_t, int16_t, const std::string&) override {}
+  void SetBossBar(int16_t slot, int16_t maxEnergy, const std::string& name) override;
   TScreenTile Tile(int32_t tile) const override;
 };
 

@@ -113,7 +113,27 @@ void TScreensStandIn::ShowGoMessage(int16_t kind) {
   if (ArtSystem != nullptr) ArtSystem->ShowGoMessage(kind);
 }
 
+void TScreensStandIn::DrawHud() {
+  if (ArtSystem != nullptr) ArtSystem->DrawHud();
+}
+
+void TScreensStandIn::SetBossBar(int16_t slot, int16_t maxEnergy, const std::string& name) {
+  if (ArtSystem != nullptr) ArtSystem->SetBossBar(slot, maxEnergy, name);
+}
+
+void TScreensStandIn::DrawMenu() {
+  if (ArtSystem != nullptr) ArtSystem->DrawMenu();
+}
+
+void TScreensStandIn::DrawStory() {
+  if (ArtSystem != nullptr) ArtSystem->DrawStory();
+}
+
 void TScreensStandIn::EndStory() {
+  if (ArtSystem != nullptr) {
+    ArtSystem->EndStory();
+    return;
+  }
   Game().State = gsMenu;
   LoadTileset(1, 0);
 }

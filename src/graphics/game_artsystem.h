@@ -10,11 +10,13 @@
 // Its constructor makes no GL call: it is created with the system object, before any context.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "engine/zex_string.h"
 #include "engine/zex_table.h"
+#include "graphics/game_artsystem_canvas.h"
 
 // A sheet loaded at run time for an enemy type.
 struct TEnemySheet {
@@ -191,9 +193,32 @@ class TArtSystem {
   void ShowGoMessage(int16_t kind);
   void DrawGoMessage();
 
+  // Where the screens below draw: the GL screen, or a test's recording canvas.
+  TScreenCanvas* Canvas = nullptr;
+  TScreenCanvas& Screen();
+
+  // The status display over play (game_artsystem_status.cpp): the players' panels, whose
+  // popup, combo and target timers count down only while it is drawn, and the boss bar.
+  void DrawHud();
+  void SetBossBar(int16_t slot, int16_t maxEnergy, const std::string& name);
+  void DrawBossBar();
+
+  // The menu (game_artsystem_menu.cpp): one tick of the current menu screen; the slide out of
+  // it to the next screen, also started by the game-over and quit overlays.
+  void DrawMenu();
+  void StartTransition(uint8_t nextScreen, int16_t nextItem, int16_t itemCount);
+  uint8_t GetItemStyle(int16_t item) const;
+  void DrawStatBars(int16_t x, int16_t y, const std::array<int16_t, 4>& stats);
+
+  // The story screens (game_artsystem_story.cpp): data/<name>.txt scrolling over a backdrop.
+  void StartStory(const std::string& name, int16_t mode);
+  // Reads a story file into StoryLines; false with a log line when it cannot be read.
+  bool ReadStory(const std::string& path);
+  void DrawStory();
+  void EndStory();
+
   void PlayVideo(const std::string& path, int16_t afterVideo);
   void EndVideo();
-  void StartStory(const std::string& name, int16_t mode);
 };
 
 extern TArtSystem* ArtSystem;
