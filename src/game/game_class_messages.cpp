@@ -40,7 +40,11 @@ bool IsMarker(const std::string& line) { return line.size() == 2 && line[0] == '
 
 // The hero type a marker line names; a marker of anything but a digit is an error of the file.
 int MarkerType(const platform::TextReader& reader, const std::string& line) {
-  if (line[1] < '0' || line[1] > '9') reader.Fail("a variant marker needs a digit: \"" + line + "\"");
+  if (line[1] < '0' || line[1] > '9') {
+    // The marker is the line just read.
+    throw platform::DataFileError(reader.FileName() + ", line " + std::to_string(reader.Line() - 1) +
+                                  ": a variant marker needs a digit: \"" + line + "\"");
+  }
   return line[1] - '0';
 }
 
