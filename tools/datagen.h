@@ -20,5 +20,6 @@ void GenerateLevels(const std::string& root);   // data/<n>.lvl
 void GenerateSound(const std::string& root);    // sound/wave.ini, samples, themes
 void GenerateSheets(const std::string& root);   // sprite sheets and level tilesets
 void GenerateMessages(const std::string& root); // data/message.txt
+void GenerateStory(const std::string& root);    // data/intro.txt, data/outro.txt
 
 }  // namespace datagen

@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     datagen::GenerateSound(root);
     datagen::GenerateSheets(root);
     datagen::GenerateMessages(root);
+    datagen::GenerateStory(root);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "datagen: %s\n", error.what());
     return 1;
