@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
   libgl-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev
-  fonts-dejavu-core ffmpeg
+  fonts-dejavu-core xfonts-base ffmpeg
   xvfb xauth xdotool x11-utils
 )
 

@@ -10,7 +10,9 @@ export LIBGL_ALWAYS_SOFTWARE=1
 # One drawing thread in the software renderer: fewer threads for the leak checker to stop at exit.
 export LP_NUM_THREADS=0
 # Leaks inside the system's display and sound libraries are theirs, not the game's.
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/lsan.supp:print_suppressions=0"
+# The thread-local storage of unloaded display drivers is not scanned: the leak checker's walk
+# over it can fault once the driver is gone.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/lsan.supp:print_suppressions=0:use_tls=0"
 unset SDL_VIDEODRIVER
 
 WORK="$(mktemp -d)"
