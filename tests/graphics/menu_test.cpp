@@ -222,3 +222,36 @@ TEST_F(MenuTest, ItemStyles) {
 
 }  // namespace
 }  // namespace world_testing
+
+namespace world_testing {
+namespace {
+
+// The end of the title video (and a start-up at the menu) opens the title screen; the end of
+// the outro video opens the outro story.
+TEST_F(MenuTest, AfterTheVideo) {
+  Game().State = gsVideo;
+  Game().KeyConfirm = 1;
+  Art().MenuScreen = 4;
+  Art().MenuCounter = 100;
+  Art().AfterVideo = 1;
+  Art().EndVideo();
+  EXPECT_EQ(Game().State, gsMenu);
+  EXPECT_EQ(Art().MenuScreen, 0);
+  EXPECT_EQ(Art().MenuCounter, 1);  // entering, one tick drawn
+  EXPECT_EQ(Game().KeyConfirm, 0);
+  ASSERT_NE(canvas.FindTile(1), nullptr);
+
+  dir.Write("data/outro.txt", "RCTTHE END\nED \n");
+  Game().State = gsVideo;
+  Art().AfterVideo = 2;
+  Art().EndVideo();
+  EXPECT_EQ(Game().State, gsStory);
+  EXPECT_EQ(Art().StoryMode, 1);
+  EXPECT_EQ(Art().StoryLineCount, 2);
+  Art().EndStory();
+  EXPECT_EQ(Game().State, gsMenu);
+  EXPECT_EQ(Art().MenuScreen, 0);
+}
+
+}  // namespace
+}  // namespace world_testing
