@@ -36,21 +36,11 @@ void ReturnToMenu(TArtSystem& art) {
   art.DarkenScreen();
   game.State = gsMenu;
   GameScreens().LoadTileset(1, 0);
-  art.NextMenuScreen = 1;
-  art.NextMenuItem = 3;
-  art.MenuItemCount = 3;
-  art.MenuCounter = 101;
-  art.MenuIdle = 0;
+  art.StartTransition(1, 3, 3);
   art.MenuScreen = 1;
   art.MenuItem = -1;
   art.MenuCounter = 0;
   game.ControlEnabled = 1;
-}
-
-// A menu item's label style: the pulsing highlight for the marked item, dimmed grey otherwise.
-uint8_t ItemStyle(const TArtSystem& art, int16_t item) {
-  const bool marked = item == art.MenuItem || (item == 1 && art.MenuItem == 0) || (item == 3 && art.MenuItem == -1);
-  return marked ? lsPulse : lsGrey;
 }
 
 // The banners' slide: in from the left over ticks 1 to 5, held at the centre, out to the right
@@ -210,8 +200,8 @@ void TArtSystem::DrawQuitDialog() {
     DrawShadeBox(static_cast<int16_t>(p - 100), 100, static_cast<int16_t>(p + 100), 120);
     DrawLabel(2, "quit current game?", p, 110, lsRed);
     DrawShadeBox(static_cast<int16_t>(p - 40), 130, static_cast<int16_t>(p + 40), 170);
-    DrawLabel(2, "yes", p, 140, ItemStyle(*this, 1));
-    DrawLabel(2, "no", p, 160, ItemStyle(*this, 2));
+    DrawLabel(2, "yes", p, 140, GetItemStyle(1));
+    DrawLabel(2, "no", p, 160, GetItemStyle(2));
   }
   if (Game().StateTicks != 105) return;
   // Only "yes" leaves the game; anything else goes back to play.
