@@ -50,10 +50,17 @@ class PlayerJoystickTest : public InputTest {
     text += " ";
     for (int b = 1; b <= 3; ++b) text += std::to_string(p.Pressed[b]);
     text += " ";
-    text += (p.Left ? "L" : "-") + std::string(p.Right ? "R" : "-") + (p.Up ? "U" : "-") + (p.Down ? "D" : "-");
+    auto flag = [&text](bool on, char letter) { text += on ? letter : '-'; };
+    flag(p.Left, 'L');
+    flag(p.Right, 'R');
+    flag(p.Up, 'U');
+    flag(p.Down, 'D');
     text += " ";
-    text += (game.KeyLeft ? "L" : "-") + std::string(game.KeyRight ? "R" : "-") + (game.KeyUp ? "U" : "-") +
-            (game.KeyDown ? "D" : "-") + (game.KeyConfirm ? "C" : "-");
+    flag(game.KeyLeft, 'L');
+    flag(game.KeyRight, 'R');
+    flag(game.KeyUp, 'U');
+    flag(game.KeyDown, 'D');
+    flag(game.KeyConfirm, 'C');
     return text;
   }
 
