@@ -8,6 +8,6 @@ wait_for_window 20
 answer_boxes_until_exit 40
 [ "$EXIT_STATUS" -ne 0 ] || fail "exit status 0 after a fatal error"
 grep -q "File \"$GAME_DIR/game.ini\" not found!" "$WORK/stderr.txt" || fail "no file-check message on standard error"
-# The box itself is answered when it shows; on a loaded display it may come and go between two
-# looks, so only the message and the status are required.
+# The box is answered when it shows; a box that cannot be shown falls back to standard error,
+# so the message there and the status are what the run requires.
 echo "missing game.ini: exit $EXIT_STATUS after $BOXES_ANSWERED box(es)"
