@@ -9,6 +9,7 @@
 #include "graphics/game_artsystem.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
+#include "platform/text_file.h"
 
 TSystem* GameSystem = nullptr;
 TLevel* GameLevel = nullptr;
@@ -46,7 +47,7 @@ void TSystem::BuildPaths(const std::string& root) {
   Paths.Video = Paths.Data + "video/";
 }
 
-bool TSystem::IsTrue(const std::string& text) { return text == "TRUE"; }
+bool TSystem::IsTrue(const std::string& text) { return platform::IsTrueWord(text); }
 
 void TSystem::FatalError(const std::string& message) {
   ++fatalErrors;
