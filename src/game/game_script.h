@@ -104,7 +104,7 @@ class TScript {
 void PreloadScriptEnemyArt();
 
 // Stand-ins for what the interpreter hands to parts of the game that are not written yet
-// (game_script_standins.cpp). Each does the least that keeps a level's script going.
+// (game_script_standins_heroes.cpp, game_script_standins_enemies.cpp). Each does the least that keeps a level's script going.
 // Enemy groups from definition blocks: marks enemies as present and spawns none.
 void CreateEnemiesStandIn(TScript& script, const std::string& name, int16_t count, int16_t mode);
 // Scripted hero states (standing, scripted walk, sequences) and losing a life.

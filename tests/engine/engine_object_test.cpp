@@ -238,3 +238,21 @@ TEST_F(EngineTest, EveryEngineSeedsTheRandomGeneratorAgain) {
   for (int i = 0; i < 8; ++i) after.push_back(Random(1000000));
   EXPECT_NE(after, std::vector<int32_t>(first.begin() + 8, first.end()));
 }
+
+TEST(RandomSeam, QueuedDrawsComeFirstAndAMismatchedRangeIsReported) {
+  ClearQueuedRandom();
+  QueueRandom(5, 3);
+  QueueRandom(0, 0);
+  QueueRandom(7, 6);
+  EXPECT_EQ(Random(5), 3);
+  EXPECT_EQ(Random(0), 0);
+  EXPECT_STREQ(ScriptedRandomError(), "");
+  EXPECT_EQ(Random(4), 3);  // queued for 7: the value is clipped into range and the mix-up noted
+  EXPECT_STRNE(ScriptedRandomError(), "");
+  EXPECT_EQ(QueuedRandomCount(), 0);
+  const int32_t drawn = Random(10);  // an empty queue falls back to the generator
+  EXPECT_GE(drawn, 0);
+  EXPECT_LT(drawn, 10);
+  ClearQueuedRandom();
+  EXPECT_STREQ(ScriptedRandomError(), "");
+}

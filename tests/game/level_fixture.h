@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "actors/game_sprites_standins.h"
+#include "engine/math_random.h"
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"
 #include "game/game_screens.h"
@@ -100,8 +101,14 @@ class LevelFixture : public ::testing::Test {
     platform::SetAudioDevice(&audio);
     // Every sample number plays as itself once sound is switched on.
     for (int i = 1; i <= 100; ++i) Game().SampleHandles[i] = static_cast<uint32_t>(i);
+    ClearQueuedRandom();
   }
   void TearDown() override {
+    // A scripted draw taken with another n than the test expected, or one left unused, means
+    // the code drew in another order than the test describes.
+    EXPECT_STREQ(ScriptedRandomError(), "");
+    EXPECT_EQ(QueuedRandomCount(), 0) << "scripted random draws left unused";
+    ClearQueuedRandom();
     GameSystem->SoundOn = 0;
     GameSystem->MusicOn = 0;
     delete GameSystem;  // frees the level too

@@ -1,0 +1,32 @@
+// The heroes: THero, the base of the three playable characters (kinds 1 to 3).
+// Today a stand-in holding what the level, the players and the status display rely on.
+#pragma once
+
+#include <cstdint>
+
+#include "actors/game_sprites.h"
+
+// Hero base (kinds 1 to 3): the player binding and the energy at level start.
+class THero : public TSprite {
+ public:
+  explicit THero(int16_t heroType);
+  int16_t PlayerNo = -1;  // player 1..3 who steers the hero, -1 none
+  int16_t HeroType = -1;  // 1..3
+  int16_t MaxEnergy = 0;
+  uint8_t Untouchable = 0;  // enemies and shots skip the hero
+  int16_t Weapon = 0;       // carried weapon (WeaponCodes), 0 none
+  int16_t Ammo = 0;
+  int16_t Gauge = 0;        // 0-100
+  int16_t Power = 0;        // special-move power, 300 full
+  uint8_t State = 0;        // 11 respawn drop, 14 waiting for a continue
+  int16_t Phase = 0;        // ticks in the state
+
+  // Energy carried from the last level by the hero's player, or full.
+  void InitEnergy();
+  void RestoreEnergy() { Energy = MaxEnergy; }
+  // Stand-in: an energy item collected heals 15, 30, 60 or fully (items 1 to 4), up to the
+  // maximum, and scores 250 for the hero's player.
+  void Heal(int16_t itemType);
+  // Stand-in: takes the weapon and its uses.
+  void SetWeapon(int16_t weapon, int16_t ammo);
+};
