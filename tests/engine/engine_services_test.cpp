@@ -1,6 +1,7 @@
 // The timer, the converter, the math object's settings and rounding.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -143,4 +144,22 @@ TEST(EngineRound, RoundsToNearestUpAndDown) {
     EXPECT_EQ(round.RoundUp(c.x), c.up) << c.x;
     EXPECT_EQ(round.RoundDown(c.x), c.down) << c.x;
   }
+}
+
+TEST(StoredRounding, RealsRoundHalvesToEvenAndHoldAtTheFieldsEnds) {
+  struct Case {
+    double x;
+    int16_t to16;
+    int32_t to32;
+  };
+  const Case cases[] = {{1.5, 2, 2},        {2.5, 2, 2},         {-2.5, -2, -2},       {12.5, 12, 12},
+                        {32767.4, 32767, 32767}, {40000.0, 32767, 40000}, {-40000.0, -32768, -40000},
+                        {1e12, 32767, 2147483647}, {std::nan(""), 0, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(RoundTo16(c.x), c.to16) << c.x;
+    EXPECT_EQ(RoundTo32(c.x), c.to32) << c.x;
+  }
+  EXPECT_EQ(Clamp16(70000), 32767);
+  EXPECT_EQ(Clamp16(-70000), -32768);
+  EXPECT_EQ(Clamp16(-5), -5);
 }
