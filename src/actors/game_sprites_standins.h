@@ -17,3 +17,4 @@
 #include "actors/game_sprites_shots.h"
 #include "actors/game_hero.h"
 #include "actors/game_enemy.h"
+#include "actors/game_enemy_container.h"
