@@ -12,6 +12,14 @@ void TEnemy::TakeHit(int32_t damage, uint8_t, uint8_t, uint8_t) {
   if (Energy < 1 && before > 0) Energy = 0;
 }
 
+void TEnemy::SetState(uint8_t state, int16_t tick) {
+  State = state;
+  StateTick = tick;
+  Untouchable = 0;
+  FreeMove = 0;
+  BlendMode = 0;
+}
+
 void TEnemy::SetWeapon(int16_t weapon, int16_t ammo) {
   Weapon = weapon;
   Ammo = ammo;

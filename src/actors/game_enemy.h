@@ -20,11 +20,16 @@ class TEnemy : public TSprite {
   uint8_t FreeMove = 0;    // walks pass through walls
   uint8_t Untouchable = 0; // heroes' blows and the players' shots skip the enemy
   uint8_t State = 0;       // 2 = held by a hero
+  uint8_t Grabbable = 1;   // a hero may grab it
+  int16_t TargetHero = 0;  // slot of the hero it goes for; while held, the holder's slot
+  int16_t StateTick = 0;
   int16_t Weapon = 0;
   int16_t Ammo = 0;
   int16_t DeathEvent = -1; // script entry run when the enemy dies; below 1 none
 
   bool IsHeld() const { return State == 2; }
+  // Stand-in: the state change clears the flags of the state.
+  void SetState(uint8_t state, int16_t tick);
   // Stand-in for the hit rules of the enemies: only the energy is lowered; a hit that takes a
   // living enemy below 1 leaves it at exactly 0, as the killing hit does.
   void TakeHit(int32_t damage, uint8_t knockdown, uint8_t accumulate, uint8_t hitKind);
