@@ -15,6 +15,7 @@
 #include "actors/game_sprites_items.h"
 #include "actors/game_sprites_particles.h"
 #include "actors/game_sprites_shots.h"
+#include "actors/game_sprites_weaponshots.h"
 #include "actors/game_hero.h"
 #include "actors/game_enemy.h"
 #include "actors/game_enemy_container.h"
