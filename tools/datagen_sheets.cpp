@@ -526,9 +526,10 @@ void GenerateStreetTileset(const std::string& base) {
     sheet.Fill(rail.X, rail.Y + 1, rail.W, 1, {60, 110, 170});
   }
   // 24-26 a breakable crate whole, cracked and split: the hit and burst pictures follow the
-  // whole one. Hot spot at the middle of the lower edge, where the crate stands.
+  // whole one. Hot spot at the middle of the lower edge, where the crate stands. They sit in
+  // the free corner right of the flood water, as the shelves below are full.
   for (int damage = 0; damage < 3; ++damage) {
-    const Rect crate = sheet.Add(28, 28, 14, 27);
+    const Rect crate = sheet.AddAt(390 + damage * 30, 0, 28, 28, 14, 27);
     sheet.Box(crate, {170, 115, 55});
     sheet.Frame(crate.X + 3, crate.Y + 3, crate.W - 6, crate.H - 6, {120, 80, 35});
     if (damage >= 1) {

@@ -20,8 +20,6 @@ constexpr int16_t kBurstTicks = 6;
 // Only games of two or more players have the containers of this name.
 constexpr const char* kTwoPlayerName = "C2P";
 
-int16_t Add16(int16_t value, int32_t delta) { return static_cast<int16_t>(value + delta); }
-
 }  // namespace
 
 int16_t ContainerItemType(int32_t contents) {
