@@ -258,12 +258,22 @@ void TLevel::UpdateSprites() {
 void TLevel::Tick() {
   TickCycle = TickCycle == 8 ? 1 : TickCycle + 1;
   TGameScreens& screens = GameScreens();
-  screens.BeginFrame();
-  Game->Tick();
-  // A button press lasts one tick.
-  for (int i = 1; i <= Game->PlayerCount && Game->Players.InRange(i); ++i) Game->Players[i]->ClearPressed();
-  screens.EndFrame();
-  if (GameSystem != nullptr && GameSystem->QuitRequested != 0) GameSystem->RequestShutdown();
+  const auto endProgramWhenAsked = [] {
+    if (GameSystem != nullptr && GameSystem->QuitRequested != 0) GameSystem->RequestShutdown();
+  };
+  try {
+    screens.BeginFrame();
+    Game->Tick();
+    // A button press lasts one tick.
+    for (int i = 1; i <= Game->PlayerCount && Game->Players.InRange(i); ++i) Game->Players[i]->ClearPressed();
+    screens.EndFrame();
+  } catch (...) {
+    // A data file's error ends the tick early. A fatal error has already switched the tick
+    // timer off, so nothing but this shut-down request would ever end the program.
+    endProgramWhenAsked();
+    throw;
+  }
+  endProgramWhenAsked();
 }
 
 // ---------------------------------------------------------------------------------------------
