@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "actors/game_sprites_standins.h"
+#include "engine/math_round.h"
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"
 #include "game/game_screens.h"
@@ -133,8 +134,8 @@ bool TSprite::Move(int32_t halfW, int32_t halfD, int32_t dx, int32_t dy) {
     if (wall.Kind <= 0 || wall.Solid == 0) continue;
     if (PathMeetsWall(X, Y, sx, sy, steps, halfW, halfD, wall)) return true;
   }
-  X = static_cast<int16_t>(std::nearbyint(X + steps * sx));
-  Y = static_cast<int16_t>(std::nearbyint(Y + steps * sy));
+  X = RoundTo16(X + steps * sx);
+  Y = RoundTo16(Y + steps * sy);
   return false;
 }
 

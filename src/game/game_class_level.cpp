@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "actors/game_sprites_standins.h"
+#include "engine/math_round.h"
 #include "game/game_class_system.h"
 #include "game/game_screens.h"
 #include "game/main.h"
@@ -71,7 +72,7 @@ double ParallaxFactor(int16_t mode) {
 
 // The camera's share of an axis, rounded to the nearest unit, halves to the even one.
 int32_t ParallaxShift(int16_t mode, int32_t camera) {
-  return static_cast<int32_t>(std::nearbyint(ParallaxFactor(mode) * static_cast<double>(camera)));
+  return RoundTo32(ParallaxFactor(mode) * static_cast<double>(camera));
 }
 
 }  // namespace
