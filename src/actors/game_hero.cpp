@@ -49,3 +49,21 @@ void THero::SetWeapon(int16_t weapon, int16_t ammo) {
   Weapon = weapon;
   Ammo = ammo;
 }
+
+void THero::SetState(uint8_t state, int32_t phase) {
+  State = state;
+  Phase = static_cast<int16_t>(phase);
+  Untouchable = 0;
+  Busy = 0;
+  ShowHitEffect = 0;
+  BlendMode = 0;
+}
+
+void THero::TakeDamage(int32_t amount, bool) {
+  Z = 0;
+  Energy = static_cast<int16_t>(std::max<int32_t>(Energy - amount, 0));
+}
+
+void THero::TakeDamageWhileGrabbed(int32_t amount, bool knockdown) { TakeDamage(amount, knockdown); }
+
+void THero::GrabbedByEnemy(int16_t) { SetState(13, 0); }

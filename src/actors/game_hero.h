@@ -18,8 +18,18 @@ class THero : public TSprite {
   int16_t Ammo = 0;
   int16_t Gauge = 0;        // 0-100
   int16_t Power = 0;        // special-move power, 300 full
-  uint8_t State = 0;        // 11 respawn drop, 14 waiting for a continue
+  uint8_t State = 0;        // 11 respawn drop, 13 held by an enemy, 14 waiting for a continue
   int16_t Phase = 0;        // ticks in the state
+  // What the enemies need of a hero until the hero's own rules are written: the attacking
+  // flag, the enemy it holds, the hit effect shots ask for, the state change, damage and
+  // being seized. Stand-ins: damage only lowers the energy (to 0 at the least).
+  uint8_t Busy = 0;         // attacking
+  int16_t HeldEnemy = 0;    // slot of the enemy it holds, 0 none
+  uint8_t ShowHitEffect = 0;
+  void SetState(uint8_t state, int32_t phase);
+  void TakeDamage(int32_t amount, bool knockdown);
+  void TakeDamageWhileGrabbed(int32_t amount, bool knockdown);
+  void GrabbedByEnemy(int16_t presses);
 
   // Energy carried from the last level by the hero's player, or full.
   void InitEnergy();

@@ -176,11 +176,11 @@ std::unique_ptr<TSprite> MakeHero() {
   return std::make_unique<THero>(HeroType);
 }
 
+// Until their own classes are written, the enemy kinds and bosses are the stand-in class with
+// the enemy type of their kind.
 template <int16_t Kind>
 std::unique_ptr<TSprite> MakeEnemy() {
-  auto enemy = std::make_unique<TEnemy>();
-  enemy->EnemyType = Kind - 100;
-  return enemy;
+  return std::make_unique<TEnemyKindStandIn>(EnemyTypeOfKind(Kind));
 }
 
 struct FactoryRow {

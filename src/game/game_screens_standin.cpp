@@ -117,6 +117,10 @@ void TScreensStandIn::DrawHud() {
   if (ArtSystem != nullptr) ArtSystem->DrawHud();
 }
 
+int16_t TScreensStandIn::LoadEnemySheet(int16_t enemyType) {
+  return ArtSystem != nullptr ? ArtSystem->LoadEnemySheet(enemyType) : 0;
+}
+
 void TScreensStandIn::SetBossBar(int16_t slot, int16_t maxEnergy, const std::string& name) {
   if (ArtSystem != nullptr) ArtSystem->SetBossBar(slot, maxEnergy, name);
 }
