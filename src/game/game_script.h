@@ -115,11 +115,3 @@ void PreloadScriptEnemyArt();
 void SpawnScriptEnemyShot(int16_t shotType, int16_t x, int16_t y, int16_t z, int16_t baseFrame,
                           const std::string& name);
 void RetargetScriptWalkers(const std::string& name, int16_t dx, int16_t dy);
-
-// Stand-ins for what the interpreter hands to parts of the game that are not written yet
-// (game_script_standins_heroes.cpp). Each does the least that keeps a level's script going.
-// Scripted hero states (standing, scripted walk, sequences) and losing a life.
-void HeroSetStateStandIn(THero& hero, int16_t state, int16_t phase);
-void HeroWalkToStandIn(THero& hero, int16_t targetX, int16_t targetY);
-bool HeroIsWalkingStandIn(const THero& hero);
-void HeroLoseLifeStandIn(THero& hero);

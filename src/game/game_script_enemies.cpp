@@ -6,6 +6,7 @@
 #include <string>
 
 #include "actors/game_enemy.h"
+#include "actors/game_sprites_enemyshots.h"
 #include "engine/math_random.h"
 #include "engine/math_round.h"
 #include "game/game_class_level.h"
@@ -133,7 +134,7 @@ void TScript::CreateEnemies(const std::string& name, int16_t count, int16_t mode
                    name.c_str(), next.Typus);
     } else {
       for (int n = 0; n < count; ++n) {
-        const int16_t slot = level.SpawnSprite(0, next.Typus + 100, 0, 0, 0, 0, 0);
+        const int16_t slot = level.SpawnSprite(kSlotLowestFree, next.Typus + 100, 0, 0, 0, 0, 0);
         TEnemy* enemy = level.EnemyAt(slot);
         if (enemy == nullptr) continue;
         if (!next.Name.empty()) enemy->Name = next.Name;
@@ -155,5 +156,25 @@ void TScript::CreateEnemies(const std::string& name, int16_t count, int16_t mode
   PC = saved;
 }
 
-void SpawnScriptEnemyShot(int16_t, int16_t, int16_t, int16_t, int16_t, const std::string&) {}
-void RetargetScriptWalkers(const std::string&, int16_t, int16_t) {}
+void SpawnScriptEnemyShot(int16_t shotType, int16_t x, int16_t y, int16_t z, int16_t baseFrame, const std::string& name) {
+  TEnemyShot* shot = GameLevel->Spawn<TEnemyShot>(kSlotHighestFree, x, y, z, 0, 0);
+  if (shot == nullptr) return;
+  if (shotType == estWalker) {
+    shot->Setup(shotType, baseFrame, 0, x, y, 0);  // it stands where it is put
+    shot->Name = name;
+  } else {
+    shot->Setup(shotType, baseFrame, 0, 0, 0, 0);
+  }
+}
+
+void RetargetScriptWalkers(const std::string& name, int16_t dx, int16_t dy) {
+  TLevel& level = *GameLevel;
+  for (int slot = level.Sprites.Low; slot <= level.Sprites.High; ++slot) {
+    TSprite* sprite = level.SpriteAt(slot);
+    if (sprite == nullptr || sprite->Kind != skEnemyShot || sprite->Name.str() != name) continue;
+    auto* shot = dynamic_cast<TEnemyShot*>(sprite);
+    if (shot == nullptr || shot->ShotType != estWalker) continue;
+    shot->DX = dx;
+    shot->DY = dy;
+  }
+}

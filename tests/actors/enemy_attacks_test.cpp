@@ -94,6 +94,7 @@ TEST_F(EnemyAttacksTest, AStrikeHitsHeroesInFrontWithinReachAndBelowTheBlow) {
   hero.Untouchable = 1;
   EXPECT_FALSE(enemy.Strike(45, 10, 40, 0, 0, 0));
   hero.Untouchable = 0;
+  hero.Busy = 1;
   EXPECT_FALSE(enemy.FindHeroInReach(45, 0));
   hero.Busy = 0;
   EXPECT_TRUE(enemy.FindHeroInReach(45, 0));
