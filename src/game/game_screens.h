@@ -70,6 +70,9 @@ class TGameScreens {
   virtual void LoadTileset(int16_t firstTile, int16_t number) = 0;
   virtual void ShowGoMessage(int16_t kind) = 0;
   virtual void SetBossBar(int16_t slot, int16_t maxEnergy, const std::string& name) = 0;
+  // The first tile of an enemy type's picture set, its sheet loaded on first use; 0 when it
+  // cannot be had.
+  virtual int16_t LoadEnemySheet(int16_t enemyType) = 0;
 
   // Size and hot spot of a tile of the tile table; an empty tile for a number outside it.
   virtual TScreenTile Tile(int32_t tile) const = 0;
@@ -110,6 +113,7 @@ class TScreensStandIn : public TGameScreens {
   void LoadTileset(int16_t firstTile, int16_t number) override;
   void ShowGoMessage(int16_t kind) override;
   void SetBossBar(int16_t slot, int16_t maxEnergy, const std::string& name) override;
+  int16_t LoadEnemySheet(int16_t enemyType) override;
   TScreenTile Tile(int32_t tile) const override;
 };
 

@@ -10,7 +10,6 @@ namespace {
 TScreensStandIn standIn;
 TGameScreens* current = &standIn;
 
-TGame& Game() { return *GameLevel->Game; }
 
 }  // namespace
 
@@ -115,6 +114,10 @@ void TScreensStandIn::ShowGoMessage(int16_t kind) {
 
 void TScreensStandIn::DrawHud() {
   if (ArtSystem != nullptr) ArtSystem->DrawHud();
+}
+
+int16_t TScreensStandIn::LoadEnemySheet(int16_t enemyType) {
+  return ArtSystem != nullptr ? ArtSystem->LoadEnemySheet(enemyType) : 0;
 }
 
 void TScreensStandIn::SetBossBar(int16_t slot, int16_t maxEnergy, const std::string& name) {
