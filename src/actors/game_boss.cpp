@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "actors/game_hero.h"
 #include "actors/game_sprites_standins.h"
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"
@@ -54,8 +55,8 @@ void TBoss::Remove() {
 }
 
 void TBoss::ReleaseHeldHero() {
-  if (THero* hero = HeldHeroObject(); hero != nullptr && hero->State == 13) {
-    hero->SetState(0, 0);
+  if (THero* hero = HeldHeroObject(); hero != nullptr && hero->State == hsHeld) {
+    hero->SetState(hsStand, 0);
     hero->Z = 0;
   }
   HeldHero = 0;
@@ -117,8 +118,6 @@ void TBoss::SetPicture(int32_t n) { Frame = static_cast<int16_t>(BaseFrame + n);
 THero* TBoss::TargetHeroObject() const { return TargetHero > 0 ? GameLevel->HeroAt(TargetHero) : nullptr; }
 
 THero* TBoss::HeldHeroObject() const { return HeldHero > 0 ? GameLevel->HeroAt(HeldHero) : nullptr; }
-
-TGame& TBoss::Game() { return *GameLevel->Game; }
 
 bool TBoss::HardEnough() { return Game().Difficulty > 0; }
 

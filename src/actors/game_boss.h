@@ -38,7 +38,6 @@
 
 #include "actors/game_enemy.h"
 
-class TGame;
 class THero;
 
 // The state number no boss uses: a boss that never holds a hero names it as its hold state.
@@ -144,7 +143,6 @@ class TBoss : public TEnemy {
   // The target hero or the held hero, or nothing when the slot holds no hero.
   THero* TargetHeroObject() const;
   THero* HeldHeroObject() const;
-  static TGame& Game();
   // TGame::Difficulty above 0 ("Normal" or "Hard") enables some attacks.
   static bool HardEnough();
   static void Shake(int16_t strength);

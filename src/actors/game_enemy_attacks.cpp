@@ -15,8 +15,6 @@ namespace {
 constexpr int32_t kHighestFreeSlot = -1;
 constexpr int32_t kNoWalkTarget = -99;
 
-int16_t Add16(int16_t value, int32_t delta) { return static_cast<int16_t>(value + delta); }
-
 // Calls f(hero, player number) for the heroes in play: the hero in the slot of every active
 // player 1 to TGame::PlayerCount, in player order. A player whose slot holds no hero has none.
 template <typename F>

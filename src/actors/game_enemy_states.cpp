@@ -15,8 +15,6 @@ void Shake(int16_t strength) {
   if (strength > 0 && ArtSystem != nullptr) ArtSystem->ShakeScreen(strength);
 }
 
-int16_t Add16(int16_t value, int32_t delta) { return static_cast<int16_t>(value + delta); }
-
 bool Between(int32_t t, int32_t low, int32_t high) { return t >= low && t <= high; }
 
 }  // namespace

@@ -8,8 +8,6 @@
 
 namespace {
 
-int16_t Add16(int16_t value, int32_t delta) { return static_cast<int16_t>(value + delta); }
-
 // A base velocity along one axis: half the direction, plus up to one and a half times the
 // direction more, drawn the direction's way.
 int32_t BaseVelocity(int32_t dir) {

@@ -217,14 +217,19 @@ TSprite* TLevel::SpriteAt(int32_t slot) {
 
 THero* TLevel::HeroAt(int32_t slot) {
   TSprite* sprite = SpriteAt(slot);
-  if (sprite == nullptr || sprite->Kind < skHero1 || sprite->Kind > skHero3) return nullptr;
+  if (sprite == nullptr || !IsHeroKind(sprite->Kind)) return nullptr;
   return dynamic_cast<THero*>(sprite);
 }
 
 TEnemy* TLevel::EnemyAt(int32_t slot) {
   TSprite* sprite = SpriteAt(slot);
-  if (sprite == nullptr || sprite->Kind <= 100 || sprite->Kind >= 500) return nullptr;
+  if (sprite == nullptr || !IsEnemyKind(sprite->Kind)) return nullptr;
   return dynamic_cast<TEnemy*>(sprite);
+}
+
+TEnemy* TLevel::LivingEnemyAt(int32_t slot) {
+  TEnemy* enemy = EnemyAt(slot);
+  return enemy != nullptr && enemy->Energy > 0 ? enemy : nullptr;
 }
 
 void TLevel::UpdateSprites() {

@@ -10,7 +10,6 @@ namespace {
 TScreensStandIn standIn;
 TGameScreens* current = &standIn;
 
-TGame& Game() { return *GameLevel->Game; }
 
 }  // namespace
 

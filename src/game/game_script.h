@@ -104,14 +104,9 @@ class TScript {
 void PreloadScriptEnemyArt();
 
 // Stand-ins for what the interpreter hands to parts of the game that are not written yet
-// (game_script_standins_heroes.cpp, game_script_standins_enemies.cpp). Each does the least that keeps a level's script going.
+// (game_script_standins_enemies.cpp). Each does the least that keeps a level's script going.
 // Enemy groups from definition blocks: marks enemies as present and spawns none.
 void CreateEnemiesStandIn(TScript& script, const std::string& name, int16_t count, int16_t mode);
-// Scripted hero states (standing, scripted walk, sequences) and losing a life.
-void HeroSetStateStandIn(THero& hero, int16_t state, int16_t phase);
-void HeroWalkToStandIn(THero& hero, int16_t targetX, int16_t targetY);
-bool HeroIsWalkingStandIn(const THero& hero);
-void HeroLoseLifeStandIn(THero& hero);
 // Enemy shots placed by the script (types 12, 18 and 19, and a walker's new target).
 void SpawnEnemyShotStandIn(int16_t shotType, int16_t x, int16_t y, int16_t z, int16_t baseFrame,
                            const std::string& name);

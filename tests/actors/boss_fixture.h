@@ -1,13 +1,13 @@
-// A scene for the boss tests: the small-sprite scene (one player's hero, sheet bases far
-// apart, seeded random draws), each boss type's sheet starting at its own tile, and helpers to
-// place bosses, run ticks until something happens and trace a field over ticks.
+// A scene for the boss tests: the actor scene (the level in play, players steered through
+// their keys, whole game ticks, scripted random draws), each boss type's sheet starting at its
+// own tile, and a boss whose tick the test writes.
 #pragma once
 
 #include <functional>
 #include <vector>
 
 #include "actors/game_boss.h"
-#include "small_sprites_fixture.h"
+#include "actor_fixture.h"
 
 namespace boss_testing {
 
@@ -35,14 +35,13 @@ class TestBoss : public TBoss {
   }
 };
 
-class BossFixture : public sprites_testing::SmallSpritesFixture {
+class BossFixture : public actor_testing::ActorScene {
  protected:
   void SetUp() override {
-    SmallSpritesFixture::SetUp();
+    ActorScene::SetUp();
     for (const TBossValues& boss : BossValues) screens.enemySheets[boss.EnemyType] = BossSheet(boss.EnemyType);
     // Sheets the bosses use besides their own: the marine's (the mech's grenade picture).
     screens.enemySheets[etMarine] = 9000;
-    GameSystem->SoundOn = 1;
   }
 
   // A test boss of the type in a slot, living, placed without an entry.
@@ -56,33 +55,6 @@ class BossFixture : public sprites_testing::SmallSpritesFixture {
     boss->MaxEnergy = energy;
     boss->BaseFrame = static_cast<uint16_t>(BossSheet(enemyType));
     return *boss;
-  }
-
-  // Runs level ticks until the predicate holds (true) or maxTicks have passed (false).
-  bool TickUntil(const std::function<bool()>& done, int maxTicks) {
-    for (int i = 0; i < maxTicks; ++i) {
-      if (done()) return true;
-      Tick();
-    }
-    return done();
-  }
-
-  // The value of a field after each of n ticks.
-  template <typename F>
-  std::vector<int> Trace(int n, F&& field) {
-    std::vector<int> values;
-    for (int i = 0; i < n; ++i) {
-      Tick();
-      values.push_back(static_cast<int>(field()));
-    }
-    return values;
-  }
-
-  // Samples played since the last call.
-  std::vector<int> TakeSamples() {
-    std::vector<int> samples;
-    samples.swap(audio.samples);
-    return samples;
   }
 
   int16_t Shake() const { return ArtSystem->ShakeCount; }

@@ -33,7 +33,7 @@ TEST_F(Boss, TimerKeepsTheBossUntouchableUntilTheTickItRunsOut) {
     boss.InvulnerableTicks = c.start;
     boss.Untouchable = c.untouchableBefore;
     boss.OnTick = [](TestBoss& b) { b.RunInvulnerabilityTimer(); };
-    EXPECT_EQ(Trace(static_cast<int>(c.timer.size()), [&] { return boss.Untouchable; }), c.untouchable)
+    EXPECT_EQ(Trace([&] { return boss.Untouchable; }, static_cast<int>(c.timer.size())), c.untouchable)
         << "start " << c.start;
     EXPECT_EQ(boss.InvulnerableTicks, c.timer.back());
   }
@@ -87,10 +87,10 @@ TEST_F(Boss, EveryWalkerHasItsWalk) {
 }
 
 TEST_F(Boss, WalkByTheTableOfEachWalker) {
+  PutHero(300, 60);  // out of reach in depth
   for (const WalkCase& c : kWalkers) {
     SCOPED_TRACE("enemy type " + std::to_string(c.type));
-    const int16_t x0 = 300, y0 = 150;
-    Hero(1000, 60);  // far out of reach
+    const int16_t x0 = 60, y0 = 150;  // the hero in reach stays in view
     const auto walkTo = [&](int targetX, int targetY) -> TestBoss& {
       TestBoss& boss = PutTestBoss(10, c.type, x0, y0);
       boss.SetState(esWalk, 0);
@@ -183,7 +183,7 @@ TEST_F(Boss, WalkByTheTableOfEachWalker) {
       if (beyond == 0) {
         EXPECT_EQ(boss.TargetHero, hero.Slot);
       }
-      hero.X = 1000;
+      hero.X = 300;
       hero.Y = 60;
     }
   }
@@ -199,7 +199,7 @@ TEST_F(Boss, DyingBodyBlinksFromTick81AndLeavesAtTick100) {
     b.NextTick();
     b.DyingBlink();
   };
-  const std::vector<int> blend = Trace(22, [&] { return boss.BlendMode; });
+  const std::vector<int> blend = Trace([&] { return boss.BlendMode; }, 22);
   std::vector<int> expected = {0, 0};  // ticks 79, 80
   for (int t = 81; t <= 100; ++t) expected.push_back(t % 2);
   EXPECT_EQ(blend, expected);
@@ -214,7 +214,7 @@ class HeldHero : public BossFixture {
  protected:
   void SetUp() override {
     BossFixture::SetUp();
-    hero = &Hero(200, 150);
+    hero = &PutHero(200, 150);
     Hold();
   }
   // The spider-typed boss holds the hero in its web hold; only its tick moves on.
@@ -225,11 +225,11 @@ class HeldHero : public BossFixture {
     boss->OnTick = [](TestBoss& b) {
       if (b.State == esWebHold) b.NextTick();
     };
-    hero->SetState(13, 0);
+    hero->GrabbedByEnemy(999);
     hero->Z = 80;
   }
   void ExpectSetDown() {
-    EXPECT_EQ(hero->State, 0);
+    EXPECT_EQ(hero->State, hsStand);
     EXPECT_EQ(hero->Z, 0);
     EXPECT_EQ(boss->HeldHero, 0);
   }
@@ -240,7 +240,7 @@ class HeldHero : public BossFixture {
 TEST_F(HeldHero, StaysHeldWhileTheBossHolds) {
   Tick();
   Tick();
-  EXPECT_EQ(hero->State, 13);
+  EXPECT_EQ(hero->State, hsHeld);
   EXPECT_EQ(hero->Z, 80);
   EXPECT_EQ(boss->HeldHero, hero->Slot);
 }
@@ -275,17 +275,17 @@ TEST_F(HeldHero, IsSetDownAtOnceWhenTheScriptRemovesTheBoss) {
 }
 
 TEST_F(HeldHero, AHeroNoLongerHeldOrAStaleSlotIsOnlyForgotten) {
-  hero->SetState(5, 0);  // broke free and was hit meanwhile
+  hero->SetState(hsHurt, 0);  // broke free and was hit meanwhile
   hero->Z = 40;
   boss->TakeHit(10, 0, 0, 0);
-  Tick();
-  EXPECT_EQ(hero->State, 5);
+  boss->Update();  // the boss's own tick alone: the hero is left as it is
+  EXPECT_EQ(hero->State, hsHurt);
   EXPECT_EQ(hero->Z, 40);
   EXPECT_EQ(boss->HeldHero, 0);
 
   // A slot that no longer holds a hero.
   boss->HeldHero = 100;
-  Spawn<TImpact>(100, skImpact, 10, 10);
+  Level().SpawnSprite(100, skImpact, 10, 10, 0, 0, 0);
   boss->SetState(esIdle, 0);
   Tick();
   EXPECT_EQ(boss->HeldHero, 0);
