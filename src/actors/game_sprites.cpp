@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "actors/game_sprites_enemyshots.h"
 #include "actors/game_sprites_standins.h"
 #include "engine/math_round.h"
 #include "game/game_class_level.h"
@@ -231,8 +232,8 @@ bool TSprite::Move(int32_t halfW, int32_t halfD, int32_t dx, int32_t dy) {
     if (wall.Kind <= 0 || wall.Solid == 0) continue;
     if (PathMeetsWall(X, Y, sx, sy, steps, halfW, halfD, wall)) return true;
   }
-  X = static_cast<int16_t>(std::nearbyint(X + steps * sx));
-  Y = static_cast<int16_t>(std::nearbyint(Y + steps * sy));
+  X = RoundTo16(X + steps * sx);
+  Y = RoundTo16(Y + steps * sy);
   return false;
 }
 
@@ -313,7 +314,7 @@ constexpr FactoryRow kSpriteFactory[] = {
     {5003, Make<TPlayerWeapon>},       // TPlayerWeapon
     {5004, Make<TWeaponShot>},         // TWeaponShot
     {5005, Make<TParticle>},           // TParticle
-    {6001, Make<TSprite>},             // TEnemyShot
+    {6001, Make<TEnemyShot>},          // TEnemyShot
     {8001, Make<TBonusItem>},          // TBonusItem
     {9001, Make<TFadingImage>},        // TFadingImage
     {9999, Make<TPatternSprite>},      // TPatternSprite
