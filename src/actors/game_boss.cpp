@@ -82,7 +82,7 @@ void TBoss::WalkTick() {
 
   if (t == w.StepTicks[0] || t == w.StepTicks[1]) {
     Shake(w.StepShake);
-    PlaySample(w.StepSample);
+    PlaySound(w.StepSample);
   }
 
   int32_t dx = 0, dy = 0;
