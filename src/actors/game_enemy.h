@@ -9,6 +9,9 @@
 //   TEnemyKindStandIn    game_enemy_standin.cpp  stands in for the kinds and bosses whose
 //                                                classes are not written yet
 //   TContainer           game_enemy.cpp          the breakable container (a stand-in too)
+//   TETentacle, TESmallAlienRaft, TERoughRider, TEExplodingAlien: the special aliens,
+//                        game_enemy_specials.h (the tentacle in game_enemy_tentacle.cpp)
+//   TEMarine, TEMarineSergeant, TEMarineCorporal: the soldiers, game_enemy_soldiers.h
 //
 // How a kind is built on TEnemy: its constructor sets EnemyType, Name, Score, Reach, the half
 // sizes and whatever else differs from the base defaults (Grabbable for kinds that cannot be

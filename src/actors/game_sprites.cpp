@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "actors/game_enemy_soldiers.h"
+#include "actors/game_enemy_specials.h"
 #include "actors/game_sprites_standins.h"
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"
@@ -199,17 +201,17 @@ constexpr FactoryRow kSpriteFactory[] = {
     {105, MakeEnemy<105>},             // TEClawAlien
     {106, MakeEnemy<106>},             // TEMutant
     {107, MakeEnemy<107>},             // TBScytheAlien
-    {108, MakeEnemy<108>},             // TETentacle
-    {109, MakeEnemy<109>},             // TESmallAlienRaft
+    {108, Make<TETentacle>},// TETentacle
+    {109, Make<TESmallAlienRaft>},// TESmallAlienRaft
     {110, MakeEnemy<110>},             // TBHydra
-    {111, MakeEnemy<111>},             // TEMarine
-    {112, MakeEnemy<112>},             // TEMarineSergeant
+    {111, Make<TEMarine>},  // TEMarine
+    {112, Make<TEMarineSergeant>},// TEMarineSergeant
     {113, MakeEnemy<113>},             // TBMech
     {114, MakeEnemy<114>},             // TESpitAlien
-    {115, MakeEnemy<115>},             // TERoughRider
+    {115, Make<TERoughRider>},// TERoughRider
     {116, MakeEnemy<116>},             // TBSpider
-    {117, MakeEnemy<117>},             // TEExplodingAlien
-    {118, MakeEnemy<118>},             // TEMarineCorporal
+    {117, Make<TEExplodingAlien>},// TEExplodingAlien
+    {118, Make<TEMarineCorporal>},// TEMarineCorporal
     {119, MakeEnemy<119>},             // TBGeneral
     {120, MakeEnemy<120>},             // TBMadDog2
     {121, MakeEnemy<121>},             // TBMadDog3
