@@ -4,25 +4,19 @@
 #include <cstdlib>
 
 #include "actors/game_hero.h"
-#include "actors/game_sprites_standins.h"
+#include "actors/game_sprites_enemyshots.h"
+#include "actors/game_sprites_items.h"
+#include "actors/game_sprites_shots.h"
 #include "engine/math_random.h"
 #include "engine/math_round.h"
 #include "game/game_class_level.h"
-#include "game/game_class_system.h"
 
 namespace {
-
-constexpr int32_t kHighestFreeSlot = -1;
 
 constexpr int16_t kHitSample = 3;
 constexpr int16_t kMissSample = 2;
 constexpr int16_t kHeavyHitSample = 5;
 constexpr int16_t kJumpSample = 2;
-
-// Enemy shot types the soldiers throw.
-constexpr int16_t kThrownGrenade = 2;
-constexpr int16_t kLobbedGrenade = 3;
-constexpr int16_t kPuff = 4;
 
 // The launcher shell a dead marine leaves during the mech fight, and how many may lie about.
 constexpr int16_t kLauncherShellItem = 1005;
@@ -30,11 +24,6 @@ constexpr int32_t kMostShellsLying = 3;
 
 bool Between(int32_t t, int32_t low, int32_t high) { return t >= low && t <= high; }
 
-int16_t Add16(int16_t value, int32_t delta) { return static_cast<int16_t>(value + delta); }
-
-// Sets up the enemy shot spawned into the slot (nothing when the slot is 0). The enemy shot
-// class is not written yet: the spawned object only marks the shot's place until it is.
-void SetupEnemyShot(int16_t slot, int16_t, int16_t, int16_t, int16_t, int16_t, uint8_t) { (void)slot; }
 
 // The mech's count of the marines killed during its fight; nothing for an enemy that is no
 // mech. The mech's own class is not written yet, so no enemy has the count.
@@ -67,8 +56,7 @@ const TSoldierValues& TSoldier::Values() const {
 }
 
 void TSoldier::Overlay(int16_t dx, int16_t z, int16_t pose, uint8_t mirrorX, uint8_t mirrorY) {
-  const int16_t slot = GameLevel->SpawnSprite(kHighestFreeSlot, skPlayerWeapon, X, Y, 0, 0, 0);
-  if (auto* weapon = GameLevel->SpriteAs<TPlayerWeapon>(slot)) {
+  if (auto* weapon = Level().Spawn<TPlayerWeapon>(kSlotHighestFree, X, Y, 0, 0, 0)) {
     weapon->SetPose(static_cast<int16_t>(X + DirSign(dx)), Y, z, Clamp16(Weapon), pose, mirrorX, mirrorY);
   }
 }
@@ -244,8 +232,8 @@ namespace {
 
 // Whether the hero of an active player in the game stands less than dx away from x.
 bool HeroNearerThan(int32_t x, int32_t dx) {
-  TLevel& level = *GameLevel;
-  TGame& game = *level.Game;
+  TLevel& level = TSprite::Level();
+  TGame& game = TSprite::Game();
   for (int p = game.Players.Low; p <= game.PlayerCount && p <= game.Players.High; ++p) {
     const TPlayer& player = *game.Players[p];
     if (!player.IsActive()) continue;
@@ -264,18 +252,19 @@ void TEMarine::GrenadePostTick() {
   if (StateTick == 50) {
     // A grenade lobbed at the target hero, unless there is none or the post lies far outside
     // the view; then the count starts again.
-    const THero* hero = TargetHero > 0 ? GameLevel->HeroAt(TargetHero) : nullptr;
+    const THero* hero = TargetHero > 0 ? Level().HeroAt(TargetHero) : nullptr;
     if (hero != nullptr && !IsOutsideView(300, 20)) {
       const int16_t hand = static_cast<int16_t>(X + DirSign(57));
-      const int16_t puff = GameLevel->SpawnSprite(kHighestFreeSlot, skEnemyShot, hand, Y, 43, MirrorX, 0);
-      SetupEnemyShot(puff, kPuff, 0, 0, 0, 0, MirrorX);
+      if (auto* puff = Level().Spawn<TEnemyShot>(kSlotHighestFree, hand, Y, 43, MirrorX, 0)) {
+        puff->Setup(estPuff, 0, 0, 0, 0, MirrorX);
+      }
       Frame = Picture(39);
-      const int16_t grenade = GameLevel->SpawnSprite(kHighestFreeSlot, skEnemyShot, hand, Y, 43, MirrorX, 0);
+      TEnemyShot* grenade = Level().Spawn<TEnemyShot>(kSlotHighestFree, hand, Y, 43, MirrorX, 0);
       const int16_t vx = RoundTo16((hero->X - X) / 27.0);
       const int16_t vy = RoundTo16((hero->Y - Y) / 27.0);
       if (vx < 0) MirrorX = 1;
       if (vx > 0) MirrorX = 0;
-      SetupEnemyShot(grenade, kLobbedGrenade, Picture(41), 0, vx, vy, MirrorX);
+      if (grenade != nullptr) grenade->Setup(estLobbedGrenade, Picture(41), 0, vx, vy, MirrorX);
     } else {
       StateTick = 0;
     }
@@ -345,7 +334,7 @@ void TEMarine::SequenceTick() {
 
 void TEMarine::DropLauncherShell() {
   if (Energy >= 1 || StateTick != 122) return;  // only the dead marine lying in its knock-down
-  TLevel& level = *GameLevel;
+  TLevel& level = Level();
   int32_t shells = 0;
   for (int slot = level.Sprites.Low; slot <= level.Sprites.High; ++slot) {
     const TBonusItem* item = level.SpriteAs<TBonusItem>(slot);
@@ -358,8 +347,9 @@ void TEMarine::DropLauncherShell() {
     if (count == nullptr) continue;
     *count += 1;
     if (*count % 2 == 0) continue;  // every other marine leaves one
-    const int16_t shell = level.SpawnSprite(kHighestFreeSlot, skBonusItem, X, Y, 25, MirrorX, 0);
-    if (auto* item = level.SpriteAs<TBonusItem>(shell)) item->Setup(kLauncherShellItem, -1, 0, 1);
+    if (auto* item = level.Spawn<TBonusItem>(kSlotHighestFree, X, Y, 25, MirrorX, 0)) {
+      item->Setup(kLauncherShellItem, -1, 0, 1);
+    }
   }
 }
 
@@ -385,7 +375,7 @@ void TEMarineSergeant::IdleTick() {
     AttackHeroInReach();
     // Now and then a grenade at a target hero not too far off; armed or not, this comes last.
     if (Random(4) == 0 && TargetHero > 0 && IsVisible()) {
-      const THero* hero = GameLevel->HeroAt(TargetHero);
+      const THero* hero = Level().HeroAt(TargetHero);
       if (hero != nullptr && std::abs(hero->X - X) < 180 && hero->Untouchable == 0) {
         ThrowDX = RoundTo16((hero->X - X) / 16.0);
         ThrowDY = RoundTo16((hero->Y - Y) / 16.0);
@@ -424,9 +414,10 @@ void TEMarineSergeant::ThrowTick() {
   if (t == 9) Frame = Picture(18);
   if (Between(t, 10, 12)) Frame = Picture(19);
   if (t == 9) {
-    const int16_t slot = GameLevel->SpawnSprite(kHighestFreeSlot, skEnemyShot, static_cast<int16_t>(X + DirSign(42)),
-                                                Y, 62, MirrorX, 0);
-    SetupEnemyShot(slot, kThrownGrenade, Picture(20), 0, ThrowDX, ThrowDY, MirrorX);
+    const int16_t hand = static_cast<int16_t>(X + DirSign(42));
+    if (auto* grenade = Level().Spawn<TEnemyShot>(kSlotHighestFree, hand, Y, 62, MirrorX, 0)) {
+      grenade->Setup(estGrenade, Picture(20), 0, ThrowDX, ThrowDY, MirrorX);
+    }
   }
   if (t == 12) SetState(esIdle, 0);
 }
@@ -467,7 +458,7 @@ void TEMarineCorporal::IdleTick() {
     Think(tmSoldier, Reach, 0, bicAnyWeapon);
     if (FindHeroInReach(150, 1) && Random(3) == 0) SetState(esDash, 0);
     if (TargetHero > 0 && Random(4) == 0) {
-      const THero* hero = GameLevel->HeroAt(TargetHero);
+      const THero* hero = Level().HeroAt(TargetHero);
       if (hero != nullptr && IsNear(130, 80, hero->X, hero->Y) && hero->Untouchable == 0 && hero->Busy == 0) {
         // The jump's velocity per tick.
         TargetX = RoundTo32((hero->X - X) / 12.0);
@@ -539,7 +530,7 @@ void TEMarineCorporal::JumpKickTick() {
       StateTick = 21;
     }
   }
-  if (t == 1) PlaySample(kJumpSample);
+  if (t == 1) PlaySound(kJumpSample);
   if (Between(t, 12, 20) && Strike(36, 15, Z + 8, kHeavyHitSample, 0, 1)) StateTick = 50;
   if (StateTick < 21) {
     // The jump: an arc from the ground back to it at tick 15.

@@ -14,13 +14,7 @@
 #include <cstdint>
 
 #include "actors/game_enemy.h"
-
-// The weapon picture in a soldier's hands: forward offset, height and pose.
-struct TWeaponPose {
-  int16_t Dx;
-  int16_t Z;
-  int16_t Pose;
-};
+#include "actors/game_hero.h"  // TWeaponPose, the weapon in the hands
 
 // A soldier kind's numbers: the constructor's values and the pictures and offsets by which the
 // three kinds differ in the routines they share. Pictures are offsets in the kind's set.

@@ -5,16 +5,14 @@
 #include <cstdlib>
 
 #include "actors/game_hero.h"
-#include "actors/game_sprites_standins.h"
+#include "actors/game_sprites_enemyshots.h"
 #include "engine/math_random.h"
 #include "engine/math_round.h"
 #include "game/game_class_level.h"
-#include "game/game_class_system.h"
 #include "graphics/game_artsystem.h"
 
 namespace {
 
-constexpr int32_t kHighestFreeSlot = -1;
 constexpr int16_t kSmallAlienKind = 102;
 
 constexpr int16_t kHitSample = 3;
@@ -24,17 +22,8 @@ constexpr int16_t kRiderShotSample = 28;
 constexpr int16_t kWreckLandSample = 1;
 constexpr int16_t kBlastSample = 42;
 
-// Enemy shot types the special aliens fire.
-constexpr int16_t kAimedShot = 7;
-constexpr int16_t kBlast = 10;
-
 bool Between(int32_t t, int32_t low, int32_t high) { return t >= low && t <= high; }
 
-int16_t Add16(int16_t value, int32_t delta) { return static_cast<int16_t>(value + delta); }
-
-// Sets up the enemy shot spawned into the slot (nothing when the slot is 0). The enemy shot
-// class is not written yet: the spawned object only marks the shot's place until it is.
-void SetupEnemyShot(int16_t slot, int16_t, int16_t, int16_t, int16_t, int16_t, uint8_t) { (void)slot; }
 
 void Shake(int16_t strength) {
   if (ArtSystem != nullptr) ArtSystem->ShakeScreen(strength);
@@ -90,8 +79,8 @@ bool TSpecialAlien::WalkStep(int32_t stepX, int32_t stepY, int32_t zoneX, int32_
 }
 
 void TSpecialAlien::SpawnRider(int16_t x, int16_t y, int16_t z, uint8_t mirrorX, bool faceRight) {
-  const int16_t slot = GameLevel->SpawnSprite(kHighestFreeSlot, kSmallAlienKind, x, y, z, mirrorX, 0);
-  TEnemy* rider = GameLevel->EnemyAt(slot);
+  const int16_t slot = Level().SpawnSprite(kSlotHighestFree, kSmallAlienKind, x, y, z, mirrorX, 0);
+  TEnemy* rider = Level().EnemyAt(slot);
   if (rider == nullptr) return;
   rider->Enter(x, y, smStand);
   rider->BaseReach = rider->Reach;
@@ -156,7 +145,7 @@ void TESmallAlienRaft::SinkTick() {
   if (Between(t, 9, 12)) Frame = Picture(8);
   if (Between(t, 13, 99)) Frame = Picture(9);
   if (t % 2 != 0) Z = Add16(Z, -1);
-  if (t == 5) PlaySample(kSinkSample);
+  if (t == 5) PlaySound(kSinkSample);
   if (t > 20) Blink();
   if (t == 40) Remove();
 }
@@ -192,7 +181,7 @@ void TERoughRider::IdleTick() {
     Think(tmMelee, Reach, 1, 0);
     // Now and then it opens fire on a target hero not too far off.
     if (TargetHero > 0) {
-      const THero* hero = GameLevel->HeroAt(TargetHero);
+      const THero* hero = Level().HeroAt(TargetHero);
       if (hero != nullptr && hero->IsNear(200, 60, X, Y) && Random(3) == 0 && hero->Untouchable == 0) {
         SetState(esRangedAttack, 0);
       }
@@ -224,16 +213,17 @@ void TERoughRider::AttackTick() {
 
 void TERoughRider::FireAimedShot() {
   // The target hero is read afresh: its slot may have been emptied since the choice.
-  const THero* hero = GameLevel->HeroAt(TargetHero);
+  const THero* hero = Level().HeroAt(TargetHero);
   if (hero == nullptr) return;
   const int16_t vx = RoundTo16((hero->X - X) / 17.0);
   const int16_t vy = RoundTo16((hero->Y - Y) / 17.0);
-  PlaySample(kRiderShotSample);
+  PlaySound(kRiderShotSample);
   if (vx < 0) MirrorX = 1;
   if (vx > 0) MirrorX = 0;
-  const int16_t slot =
-      GameLevel->SpawnSprite(kHighestFreeSlot, skEnemyShot, static_cast<int16_t>(X + DirSign(40)), Y, 82, MirrorX, 0);
-  SetupEnemyShot(slot, kAimedShot, Picture(20), 0, vx, vy, MirrorX);
+  const int16_t muzzle = static_cast<int16_t>(X + DirSign(40));
+  if (auto* shot = Level().Spawn<TEnemyShot>(kSlotHighestFree, muzzle, Y, 82, MirrorX, 0)) {
+    shot->Setup(estAimedShot, Picture(20), 0, vx, vy, MirrorX);
+  }
 }
 
 void TERoughRider::ShootTick() {
@@ -259,7 +249,7 @@ void TERoughRider::HurtTick() {
     Z = Add16(Z, 216 - 2 * t);
     if (t == 114) {
       Shake(4);
-      PlaySample(kWreckLandSample);
+      PlaySound(kWreckLandSample);
     }
   } else if (Between(t, 115, 120)) {
     Frame = Picture(13);
@@ -364,9 +354,10 @@ void TEExplodingAlien::ExplodeTick() {
   }
   if (t == 6) {
     // The blast hurts the heroes around it.
-    const int16_t slot = GameLevel->SpawnSprite(kHighestFreeSlot, skEnemyShot, X, Y, 30, 0, 0);
-    SetupEnemyShot(slot, kBlast, Picture(15), 0, 0, 0, 0);
-    PlaySample(kBlastSample);
+    if (auto* blast = Level().Spawn<TEnemyShot>(kSlotHighestFree, X, Y, 30, 0, 0)) {
+      blast->Setup(estBlast, Picture(15), 0, 0, 0, 0);
+    }
+    PlaySound(kBlastSample);
   }
   if (t > 30) Blink();
   if (t == 52) Remove();

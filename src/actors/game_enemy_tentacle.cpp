@@ -5,7 +5,6 @@
 #include "actors/game_hero.h"
 #include "engine/math_random.h"
 #include "game/game_class_level.h"
-#include "game/game_class_system.h"
 
 namespace {
 
@@ -36,7 +35,7 @@ void TETentacle::Update() {
 }
 
 void TETentacle::IdleTick() {
-  StateTick = static_cast<int16_t>(StateTick + 1);
+  StateTick = Add16(StateTick, 1);
   Z = kStandingHeight;
   if (StateTick >= 16) StateTick = 0;
   Frame = Picture(1 + kSway[(StateTick / 4) & 3]);
@@ -45,7 +44,7 @@ void TETentacle::IdleTick() {
 }
 
 void TETentacle::RepositionTick() {
-  StateTick = static_cast<int16_t>(StateTick + 1);
+  StateTick = Add16(StateTick, 1);
   const int32_t t = StateTick;
   // Down into the ground and up again: the picture shrinks away, nothing shows while it is
   // under ground, and it grows back in reverse.
@@ -70,13 +69,13 @@ void TETentacle::RepositionTick() {
     default: break;
   }
   if (t == 7) Untouchable = 1;
-  if (t == 8 || t == 31) PlaySample(kDiveSample);
+  if (t == 8 || t == 31) PlaySound(kDiveSample);
   if (t == 20 && TargetHero > 0) {
     // Under ground it moves to the target point and comes up behind it, facing the way the
     // target hero faces or, one time in two, the other way; walls stop the steps back.
     X = static_cast<int16_t>(TargetX);
     Y = static_cast<int16_t>(TargetY);
-    if (const THero* hero = GameLevel->HeroAt(TargetHero)) {
+    if (const THero* hero = Level().HeroAt(TargetHero)) {
       MirrorX = hero->MirrorX;
       if (Random(2) == 0) MirrorX = MirrorX != 0 ? 0 : 1;
     }
@@ -86,7 +85,7 @@ void TETentacle::RepositionTick() {
 }
 
 void TETentacle::AttackTick() {
-  StateTick = static_cast<int16_t>(StateTick + 1);
+  StateTick = Add16(StateTick, 1);
   const int32_t t = StateTick;
   if (t <= 2) {
     Frame = Picture(8);
@@ -104,7 +103,7 @@ void TETentacle::AttackTick() {
 }
 
 void TETentacle::HurtTick() {
-  StateTick = static_cast<int16_t>(StateTick + 1);
+  StateTick = Add16(StateTick, 1);
   const int32_t t = StateTick;
   Z = kStandingHeight;
   Frame = Picture(13);
@@ -136,7 +135,7 @@ void TETentacle::HurtTick() {
   if (t == 120 && Energy < 1) {
     SetState(esDying, 0);
     // Its death makes every living hydra flinch.
-    TLevel& level = *GameLevel;
+    TLevel& level = Level();
     for (int slot = level.Sprites.Low; slot <= level.Sprites.High; ++slot) {
       TEnemy* enemy = level.EnemyAt(slot);
       if (enemy != nullptr && enemy->IsEnemy() && enemy->EnemyType == etHydra) enemy->SetState(esHurt, 200);
@@ -146,11 +145,11 @@ void TETentacle::HurtTick() {
 }
 
 void TETentacle::SinkTick() {
-  StateTick = static_cast<int16_t>(StateTick + 1);
+  StateTick = Add16(StateTick, 1);
   const int32_t t = StateTick;
   Frame = Picture(18);
-  if (t % 4 == 0) Z = static_cast<int16_t>(Z - 1);
-  if (t == 25) PlaySample(kSinkSample);
+  if (t % 4 == 0) Z = Add16(Z, -1);
+  if (t == 25) PlaySound(kSinkSample);
   if (t > 40) Blink();
   if (t == 60) Remove();
 }

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "actors/game_enemy_soldiers.h"
+#include "actors/game_sprites_enemyshots.h"
 #include "actors/kinds_scene_fixture.h"
+#include "engine/math_round.h"
 #include "game/game_class_game.h"
 
 namespace {
@@ -14,17 +16,10 @@ using kinds_testing::KindsSceneFixture;
 
 class SoldiersTest : public KindsSceneFixture {
  protected:
-  // The picture offset within the kind's set, -1 for no picture.
-  static int Offset(const TEnemy& enemy) { return enemy.Frame == 0 ? -1 : enemy.Frame - EnemySheet(enemy.EnemyType); }
-
   // The weapon picture spawned last: each goes into the highest free slot, so the lowest one.
   TPlayerWeapon* LastOverlay() {
     const auto overlays = All<TPlayerWeapon>(skPlayerWeapon);
     return overlays.empty() ? nullptr : overlays.front();
-  }
-
-  void ClearSlots() {
-    for (int slot = 1; slot <= 128; ++slot) Level().Sprites[slot]->Remove();
   }
 
   // A vertical solid wall at x from y 100 to 200, in wall entry 1.
@@ -52,7 +47,7 @@ TEST_F(SoldiersTest, AMarinesPunchThatMissesEndsTheAttackAndOneThatLandsIsFollow
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ClearSlots();
-    THero& hero = PutHero(1, static_cast<int16_t>(100 + c.heroDx), 150);
+    THero& hero = Hero100(1, static_cast<int16_t>(100 + c.heroDx), 150);
     TEMarine& marine = Place<TEMarine>(100, 150);
     marine.SetState(esAttack, 0);
     TakeSamples();
@@ -74,7 +69,7 @@ TEST_F(SoldiersTest, AMarinesPunchThatMissesEndsTheAttackAndOneThatLandsIsFollow
 }
 
 TEST_F(SoldiersTest, AMarineWithAHandWeaponSwingsItInsteadOfPunching) {
-  THero& hero = PutHero(1, 160, 150);
+  THero& hero = Hero100(1, 160, 150);
   TEMarine& marine = Place<TEMarine>(100, 150);
   marine.SetWeapon(1, -1);
   ASSERT_EQ(marine.Reach, TGame::WeaponReach(1) + 50);
@@ -127,7 +122,7 @@ TEST_F(SoldiersTest, TheGrenadePostThrowsEveryFiftyTwoTicksAtATargetNotTooFarOff
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ClearSlots();
-    if (c.heroX >= 0) PutHero(1, c.heroX, 150);
+    if (c.heroX >= 0) Hero100(1, c.heroX, 150);
     TEMarine& marine = Place<TEMarine>(c.marineX, 150, smGrenadePost);
     ASSERT_EQ(marine.State, esGrenadePost);
     marine.Update();
@@ -144,14 +139,20 @@ TEST_F(SoldiersTest, TheGrenadePostThrowsEveryFiftyTwoTicksAtATargetNotTooFarOff
       marine.Update();
       if (tick >= 49 && tick <= 53) frames.push_back(Offset(marine));
       if (tick == 50 && c.shots > 0) {
-        const auto shots = All(skEnemyShot);
+        const auto shots = All<TEnemyShot>(skEnemyShot);
         ASSERT_EQ(shots.size(), 2u);
+        // The puff first, into the highest free slot; then the grenade, aimed at the hero.
+        EXPECT_EQ(shots[1]->ShotType, estPuff);
         EXPECT_EQ(shots[1]->X, c.marineX - 57);  // facing left, as placed right of the middle
         EXPECT_EQ(shots[1]->Z, 43);
+        EXPECT_EQ(shots[0]->ShotType, estLobbedGrenade);
+        EXPECT_EQ(shots[0]->BaseFrame, EnemySheet(etMarine) + 41);
+        EXPECT_EQ(shots[0]->DX, RoundTo16((c.heroX - c.marineX) / 27.0));
+        EXPECT_EQ(shots[0]->DY, 0);
         EXPECT_EQ(marine.MirrorX, 1);  // the hero lies to its left
       }
     }
-    EXPECT_EQ(All(skEnemyShot).size(), c.shots);
+    EXPECT_EQ(All<TEnemyShot>(skEnemyShot).size(), c.shots);
     EXPECT_EQ(marine.State, esGrenadePost);
     if (c.shots > 0) {
       EXPECT_EQ(frames, (std::vector<int>{38, 39, 40, 38, 38}));  // the throw at 50, the count from 0 at 52
@@ -260,7 +261,7 @@ TEST_F(SoldiersTest, TheSergeantsThrowComesLastAndAimsItsGrenade) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "hero at " << c.heroDx << ", " << c.heroDy);
     ClearSlots();
-    PutHero(1, static_cast<int16_t>(100 + c.heroDx), static_cast<int16_t>(150 + c.heroDy));
+    Hero100(1, static_cast<int16_t>(100 + c.heroDx), static_cast<int16_t>(150 + c.heroDy));
     TEMarineSergeant& sergeant = Place<TEMarineSergeant>(100, 150);
     sergeant.StateTick = 15;
     sergeant.UpdateBounds();  // as the last tick's drawing left it: in view
@@ -278,10 +279,14 @@ TEST_F(SoldiersTest, TheSergeantsThrowComesLastAndAimsItsGrenade) {
     for (int tick = 1; tick <= 12; ++tick) {
       sergeant.Update();
       frames.push_back(Offset(sergeant));
-      EXPECT_EQ(All(skEnemyShot).size(), tick >= 9 ? 1u : 0u);
+      EXPECT_EQ(All<TEnemyShot>(skEnemyShot).size(), tick >= 9 ? 1u : 0u);
     }
     EXPECT_EQ(frames, (std::vector<int>{15, 15, 16, 16, 16, 16, 17, 17, 18, 19, 19, 19}));
-    const TSprite& grenade = *All(skEnemyShot)[0];
+    const TEnemyShot& grenade = *All<TEnemyShot>(skEnemyShot)[0];
+    EXPECT_EQ(grenade.ShotType, estGrenade);
+    EXPECT_EQ(grenade.BaseFrame, EnemySheet(etSergeant) + 20);
+    EXPECT_EQ(grenade.DX, c.throwDx);
+    EXPECT_EQ(grenade.DY, c.throwDy);
     EXPECT_EQ(grenade.X, c.throwDx > 0 ? 142 : 58);  // 42 ahead of its hand, facing the throw
     EXPECT_EQ(grenade.Z, 62);
     EXPECT_EQ(sergeant.State, esIdle);
@@ -292,7 +297,7 @@ TEST_F(SoldiersTest, TheCorporalsDashSweepsOnlyHeroesOnTheGround) {
   for (int16_t height : {0, 1}) {
     SCOPED_TRACE(::testing::Message() << "hero at height " << height);
     ClearSlots();
-    THero& hero = PutHero(1, 150, 150);
+    THero& hero = Hero100(1, 150, 150);
     hero.Z = height;
     TEMarineCorporal& corporal = Place<TEMarineCorporal>(100, 150);
     corporal.SetState(esDash, 0);
@@ -341,7 +346,7 @@ TEST_F(SoldiersTest, TheCorporalsJumpKickLandsWhereItFlewOrReboundsOffAHero) {
 
   // A hit at tick 12 starts the rebound: back 4 a tick, up and down again, then the landing.
   ClearSlots();
-  THero& hero = PutHero(1, 160, 150);
+  THero& hero = Hero100(1, 160, 150);
   TEMarineCorporal& kicker = Place<TEMarineCorporal>(100, 150);
   kicker.TargetX = 2;
   kicker.TargetY = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/game_enemy_specials.h"
+#include "actors/game_sprites_enemyshots.h"
 #include "actors/kinds_scene_fixture.h"
 
 namespace {
@@ -13,9 +14,6 @@ using kinds_testing::KindsSceneFixture;
 
 class SpecialAliensTest : public KindsSceneFixture {
  protected:
-  // The picture offset within the kind's set, -1 for no picture.
-  static int Offset(const TEnemy& enemy) { return enemy.Frame == 0 ? -1 : enemy.Frame - EnemySheet(enemy.EnemyType); }
-
   // A solid obstacle wall from (x1, y1) to (x2, y2) in wall entry 1.
   void Wall(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
     TLevelWall& wall = Level().Walls[1];
@@ -40,16 +38,16 @@ class SpecialAliensTest : public KindsSceneFixture {
 
 TEST_F(SpecialAliensTest, TheTentacleSwaysThenLashesAHeroInReach) {
   TETentacle& tentacle = Place<TETentacle>(200, 150);
-  THero& hero = PutHero(1, 240, 150);  // 40 away: within its reach of 50 plus the hero's 20
+  THero& hero = Hero100(1, 240, 150);  // 40 away: within its reach of 50 plus the hero's 20
   // The sway over the idle cycle, then the decision at the cycle's 0 and the lash.
-  const std::vector<int> idle = Trace(15, [&] { Tick(); }, [&] { return Offset(tentacle); });
+  const std::vector<int> idle = Trace<int>(15, [&] { Tick(); }, [&] { return Offset(tentacle); });
   EXPECT_EQ(idle, (std::vector<int>{1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 2, 2, 2, 2}));
   EXPECT_EQ(tentacle.Z, 16);
   Tick();
   EXPECT_EQ(tentacle.State, esAttack);
   EXPECT_EQ(tentacle.TargetHero, hero.Slot);
   TakeSamples();
-  const std::vector<int> lash = Trace(12, [&] { Tick(); }, [&] { return Offset(tentacle); });
+  const std::vector<int> lash = Trace<int>(12, [&] { Tick(); }, [&] { return Offset(tentacle); });
   EXPECT_EQ(lash, (std::vector<int>{8, 8, 9, 9, 9, 10, 11, 12, 12, 12, 10, 10}));
   EXPECT_EQ(hero.Energy, 85);  // the lash at tick 9
   EXPECT_EQ(TakeSamples(), (std::vector<int>{3}));
@@ -73,10 +71,10 @@ TEST_F(SpecialAliensTest, TheDiveResurfacesBehindTheTargetPointOrWhereItWas) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    for (int slot = 1; slot <= 128; ++slot) Level().Sprites[slot]->Remove();
+    ClearSlots();
     Level().Walls[1].Kind = 0;
     if (c.wall) Wall(360, 100, 360, 200);
-    THero& hero = PutHero(1, 300, 150);
+    THero& hero = Hero100(1, 300, 150);
     TETentacle& tentacle = Place<TETentacle>(200, 150);
     tentacle.SetState(esDive, 0);
     tentacle.Z = 16;
@@ -118,9 +116,9 @@ TEST_F(SpecialAliensTest, TheDiveResurfacesBehindTheTargetPointOrWhereItWas) {
 }
 
 TEST_F(SpecialAliensTest, ADyingTentacleMakesEveryLivingHydraFlinch) {
-  TEnemy& hydraA = Dummy(-1, 110, etHydra, 300);
-  TEnemy& hydraB = Dummy(-1, 110, etHydra, 300);
-  TEnemy& deadHydra = Dummy(-1, 110, etHydra, 0);
+  TEnemy& hydraA = Dummy(110, etHydra, 300);
+  TEnemy& hydraB = Dummy(110, etHydra, 300);
+  TEnemy& deadHydra = Dummy(110, etHydra, 0);
   TETentacle& tentacle = Place<TETentacle>(200, 150, 0, 10);
   tentacle.TakeHit(20, 0, 0, hkOrdinary);
   ASSERT_EQ(tentacle.State, esHurt);
@@ -147,7 +145,7 @@ TEST_F(SpecialAliensTest, ADyingTentacleMakesEveryLivingHydraFlinch) {
 }
 
 TEST_F(SpecialAliensTest, ATentacleThatSurvivesAKnockDownGetsUpWithoutTouchingTheHydras) {
-  TEnemy& hydra = Dummy(-1, 110, etHydra, 300);
+  TEnemy& hydra = Dummy(110, etHydra, 300);
   TETentacle& tentacle = Place<TETentacle>(200, 150, 0, 100);
   tentacle.TakeHit(5, 1, 0, hkOrdinary);
   std::vector<int> frames;
@@ -168,7 +166,7 @@ TEST_F(SpecialAliensTest, ATentacleThatSurvivesAKnockDownGetsUpWithoutTouchingTh
 
 TEST_F(SpecialAliensTest, TheRaftDriftsRightAndEveryHitIsAFlinch) {
   TESmallAlienRaft& raft = Place<TESmallAlienRaft>(100, 150);
-  EXPECT_EQ(Trace(3, [&] { Tick(); }, [&] { return raft.X; }), (std::vector<int>{101, 102, 103}));
+  EXPECT_EQ(Trace<int>(3, [&] { Tick(); }, [&] { return raft.X; }), (std::vector<int>{101, 102, 103}));
   EXPECT_EQ(raft.Z, 16);
   // A knock-down that leaves it afloat plays the same ten-tick flinch as a plain hit.
   raft.TakeHit(5, 1, 0, hkOrdinary);
@@ -250,7 +248,7 @@ TEST_F(SpecialAliensTest, ARaftIsRemovedOnceItIsNinetyUnitsBeyondTheView) {
 TEST_F(SpecialAliensTest, TheRoughRiderRamsAHeroInReachRatherThanShoot) {
   TERoughRider& rider = Place<TERoughRider>(100, 150);
   rider.StateTick = 14;
-  THero& hero = PutHero(1, 200, 150);
+  THero& hero = Hero100(1, 200, 150);
   QueueRandom(1, 0);  // its target, the one player
   QueueRandom(3, 0);  // it would open fire, but a hero in reach is rammed
   Tick();
@@ -270,7 +268,7 @@ TEST_F(SpecialAliensTest, TheRoughRiderRamsAHeroInReachRatherThanShoot) {
 TEST_F(SpecialAliensTest, TheRoughRiderFiresTwoAimedShotsAtAHeroBeyondItsReach) {
   TERoughRider& rider = Place<TERoughRider>(100, 150);
   rider.StateTick = 14;
-  PutHero(1, 250, 158);  // 150 away: out of reach (120 + 20), within 200 x 60
+  Hero100(1, 250, 158);  // 150 away: out of reach (120 + 20), within 200 x 60
   QueueRandom(1, 0);     // its target
   QueueRandom(2, 1);     // no approach: a wander
   QueueRandom(210, 0);   // x from 50 to 260
@@ -284,15 +282,19 @@ TEST_F(SpecialAliensTest, TheRoughRiderFiresTwoAimedShotsAtAHeroBeyondItsReach) 
     rider.Update();
     frames.push_back(Offset(rider));
     if (tick == 10) {
-      const auto shots = All(skEnemyShot);
+      const auto shots = All<TEnemyShot>(skEnemyShot);
       ASSERT_EQ(shots.size(), 1u);
       EXPECT_EQ(shots[0]->X, 140);
       EXPECT_EQ(shots[0]->Y, 150);
       EXPECT_EQ(shots[0]->Z, 82);
       EXPECT_EQ(shots[0]->MirrorX, 0);
+      EXPECT_EQ(shots[0]->ShotType, estAimedShot);
+      EXPECT_EQ(shots[0]->BaseFrame, EnemySheet(etRoughRider) + 20);
+      EXPECT_EQ(shots[0]->DX, 9);  // 150 / 17 rounded
+      EXPECT_EQ(shots[0]->DY, 0);
     }
   }
-  EXPECT_EQ(All(skEnemyShot).size(), 2u);
+  EXPECT_EQ(All<TEnemyShot>(skEnemyShot).size(), 2u);
   EXPECT_EQ(TakeSamples(), (std::vector<int>{28, 28}));
   std::vector<int> expected(6, 10);
   expected.insert(expected.end(), 14, 6);
@@ -336,9 +338,9 @@ TEST_F(SpecialAliensTest, AWreckedRoughRiderLetsItsRiderJumpOffAndSlidesAway) {
 }
 
 TEST_F(SpecialAliensTest, AnExplodingAlienKilledIsCreditedAndToldAndStillExplodes) {
-  THero& hero = PutHero(1, 20, 150);
+  THero& hero = Hero100(1, 20, 150);
   TEExplodingAlien& alien = Place<TEExplodingAlien>(200, 150);
-  Dummy(-1, 102, etSmallAlien, 50, 600, 150);  // keeps the kill wait from ending at once
+  Dummy(102, etSmallAlien, 50, 600, 150);  // keeps the kill wait from ending at once
   Level().Script.SetWait(wmKills, 1);
   Level().Script.KillCount = 5;
   ShootAt(hero, 200, 150, 99);
@@ -348,11 +350,13 @@ TEST_F(SpecialAliensTest, AnExplodingAlienKilledIsCreditedAndToldAndStillExplode
   TakeSamples();
   int ticks = TickUntil([&] { return alien.State == esDying; }, 5);
   EXPECT_EQ(ticks, 1);
-  ticks = TickUntil([&] { return !All(skEnemyShot).empty(); }, 10);
+  ticks = TickUntil([&] { return !All<TEnemyShot>(skEnemyShot).empty(); }, 10);
   EXPECT_EQ(ticks, 6);
-  const auto blasts = All(skEnemyShot);
+  const auto blasts = All<TEnemyShot>(skEnemyShot);
   EXPECT_EQ(blasts[0]->X, 200);
   EXPECT_EQ(blasts[0]->Z, 30);
+  EXPECT_EQ(blasts[0]->ShotType, estBlast);
+  EXPECT_EQ(blasts[0]->BaseFrame, EnemySheet(etExplodingAlien) + 15);
   EXPECT_EQ(TakeSamples(), (std::vector<int>{42}));
   EXPECT_EQ(TickUntil([&] { return alien.Kind == 0; }, 60), 52 - 6);
   EXPECT_EQ(Player(1).Score, 50);
@@ -365,10 +369,10 @@ TEST_F(SpecialAliensTest, AnExplodingAlienThatSetsItselfOffIsNeitherCreditedNorT
   } cases[] = {{"a hero in reach of its walk", true}, {"a knock-down it survives", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    for (int slot = 1; slot <= 128; ++slot) Level().Sprites[slot]->Remove();
-    PutHero(1, 240, 150);
+    ClearSlots();
+    Hero100(1, 240, 150);
     TEExplodingAlien& alien = Place<TEExplodingAlien>(200, 150);
-    Dummy(-1, 102, etSmallAlien, 50, 600, 150);
+    Dummy(102, etSmallAlien, 50, 600, 150);
     Level().Script.SetWait(wmKills, 1);
     Level().Script.KillCount = 5;
     if (c.walksIntoReach) {
