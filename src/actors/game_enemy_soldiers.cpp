@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "actors/game_boss.h"
 #include "actors/game_hero.h"
 #include "actors/game_sprites_enemyshots.h"
 #include "actors/game_sprites_items.h"
@@ -24,10 +25,6 @@ constexpr int32_t kMostShellsLying = 3;
 
 bool Between(int32_t t, int32_t low, int32_t high) { return t >= low && t <= high; }
 
-
-// The mech's count of the marines killed during its fight; nothing for an enemy that is no
-// mech. The mech's own class is not written yet, so no enemy has the count.
-int32_t* MarineKillCount(TEnemy&) { return nullptr; }
 
 // The walking picture of the scripted runs: 3 + (tick mod 12) div 2.
 int16_t RunPicture(int32_t t) { return static_cast<int16_t>(3 + (t % 12) / 2); }
@@ -343,10 +340,10 @@ void TEMarine::DropLauncherShell() {
   for (int slot = level.Sprites.Low; slot <= level.Sprites.High && shells < kMostShellsLying; ++slot) {
     TEnemy* enemy = level.EnemyAt(slot);
     if (enemy == nullptr || !enemy->IsEnemy() || enemy->EnemyType != etMech) continue;
-    int32_t* count = MarineKillCount(*enemy);
-    if (count == nullptr) continue;
-    *count += 1;
-    if (*count % 2 == 0) continue;  // every other marine leaves one
+    auto* mech = dynamic_cast<TBMech*>(enemy);
+    if (mech == nullptr) continue;
+    mech->MarineKillCount = Add16(mech->MarineKillCount, 1);
+    if (mech->MarineKillCount % 2 == 0) continue;  // every other marine leaves one
     if (auto* item = level.Spawn<TBonusItem>(kSlotHighestFree, X, Y, 25, MirrorX, 0)) {
       item->Setup(kLauncherShellItem, -1, 0, 1);
     }

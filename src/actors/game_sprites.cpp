@@ -299,13 +299,13 @@ constexpr FactoryRow kSpriteFactory[] = {
     {107, Make<TBScytheAlien>},        // TBScytheAlien
     {108, Make<TETentacle>},           // TETentacle
     {109, Make<TESmallAlienRaft>},     // TESmallAlienRaft
-    {110, MakeEnemy<110>},             // TBHydra
+    {110, Make<TBHydra>},              // TBHydra
     {111, Make<TEMarine>},             // TEMarine
     {112, Make<TEMarineSergeant>},     // TEMarineSergeant
-    {113, MakeEnemy<113>},             // TBMech
+    {113, Make<TBMech>},               // TBMech
     {114, MakeEnemy<114>},             // TESpitAlien
     {115, Make<TERoughRider>},         // TERoughRider
-    {116, MakeEnemy<116>},             // TBSpider
+    {116, Make<TBSpider>},             // TBSpider
     {117, Make<TEExplodingAlien>},     // TEExplodingAlien
     {118, Make<TEMarineCorporal>},     // TEMarineCorporal
     {119, MakeEnemy<119>},             // TBGeneral

@@ -3,6 +3,7 @@
 // the corporal's dash and jump kick.
 #include <gtest/gtest.h>
 
+#include "actors/game_boss.h"
 #include "actors/game_enemy_soldiers.h"
 #include "actors/game_sprites_enemyshots.h"
 #include "actors/kinds_scene_fixture.h"
@@ -251,6 +252,51 @@ TEST_F(SoldiersTest, TheFiringSequenceOfASoldierWithoutAGunEndsInAnIdleStateThat
   for (int tick = 1; tick <= 16; ++tick) marine.Update();
   EXPECT_EQ(marine.State, esWalk);
   EXPECT_EQ(marine.TargetX, 40);
+}
+
+TEST_F(SoldiersTest, EveryOtherMarineDyingInTheMechFightLeavesALauncherShell) {
+  TBMech* mech = Level().Spawn<TBMech>(kSlotHighestFree, 600, 150, 0, 0, 0);
+  ASSERT_NE(mech, nullptr);
+  mech->Energy = 300;
+  const auto shells = [&] {
+    int lying = 0, flying = 0;
+    for (TBonusItem* item : All<TBonusItem>(skBonusItem)) {
+      if (item->ItemType != 1005) continue;
+      (item->Flying != 0 ? flying : lying) += 1;
+    }
+    return std::make_pair(lying, flying);
+  };
+  // A marine lying dead in its knock-down, at the tick the rule looks at.
+  const auto dies = [&](int16_t x) {
+    TEMarine& marine = Place<TEMarine>(x, 150);
+    marine.Energy = 0;
+    marine.SetState(esHurt, 122);
+    const int before = shells().second;
+    marine.Update();
+    return shells().second - before;
+  };
+  std::vector<int> drops;
+  for (int16_t i = 1; i <= 5; ++i) drops.push_back(dies(static_cast<int16_t>(100 + 20 * i)));
+  EXPECT_EQ(drops, (std::vector<int>{1, 0, 1, 0, 1}));  // the first, third and fifth
+  EXPECT_EQ(mech->MarineKillCount, 5);
+  const TBonusItem& shell = *All<TBonusItem>(skBonusItem).front();
+  EXPECT_EQ(shell.X, 200);
+  EXPECT_EQ(shell.Z, 25);
+
+  // Three shells lying about: no marine counts.
+  for (TBonusItem* item : All<TBonusItem>(skBonusItem)) item->Flying = 0;
+  ASSERT_EQ(shells().first, 3);
+  EXPECT_EQ(dies(300), 0);
+  EXPECT_EQ(mech->MarineKillCount, 5);
+
+  // With fewer, each living mech counts the marine: the second one's first leaves a shell.
+  All<TBonusItem>(skBonusItem).front()->Remove();
+  TBMech* second = Level().Spawn<TBMech>(kSlotHighestFree, 500, 150, 0, 0, 0);
+  second->Energy = 300;
+  Dummy(113, etMech, 300);  // no mech of the mech's class: not counted
+  EXPECT_EQ(dies(300), 1);
+  EXPECT_EQ(mech->MarineKillCount, 6);
+  EXPECT_EQ(second->MarineKillCount, 1);
 }
 
 TEST_F(SoldiersTest, TheSergeantsThrowComesLastAndAimsItsGrenade) {
