@@ -9,6 +9,8 @@
 //   TEnemyKindStandIn    game_enemy_standin.cpp  stands in for the kinds and bosses whose
 //                                                classes are not written yet
 //   TContainer           game_enemy_container.h/.cpp  the breakable container
+//   TEBeetle, TESmallAlien, TEAlienSoldier, TEClawAlien, TEMutant, TESpitAlien
+//                        game_enemy_aliens.h/.cpp, game_enemy_aliens_moves.cpp  the alien fighters
 //   TETentacle, TESmallAlienRaft, TERoughRider, TEExplodingAlien: the special aliens,
 //                        game_enemy_specials.h (the tentacle in game_enemy_tentacle.cpp)
 //   TEMarine, TEMarineSergeant, TEMarineCorporal: the soldiers, game_enemy_soldiers.h

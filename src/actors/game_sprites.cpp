@@ -6,6 +6,7 @@
 #include <new>
 
 #include "actors/game_boss.h"
+#include "actors/game_enemy_aliens.h"
 #include "actors/game_enemy_soldiers.h"
 #include "actors/game_enemy_specials.h"
 #include "actors/game_sprites_enemyshots.h"
@@ -290,12 +291,12 @@ constexpr FactoryRow kSpriteFactory[] = {
     {1, Make<THero1>},                 // THero1
     {2, Make<THero2>},                 // THero2
     {3, Make<THero3>},                 // THero3
-    {101, MakeEnemy<101>},             // TEBeetle
-    {102, MakeEnemy<102>},             // TESmallAlien
+    {101, Make<TEBeetle>},             // TEBeetle
+    {102, Make<TESmallAlien>},         // TESmallAlien
     {103, Make<TBAlienWarrior>},       // TBAlienWarrior
-    {104, MakeEnemy<104>},             // TEAlienSoldier
-    {105, MakeEnemy<105>},             // TEClawAlien
-    {106, MakeEnemy<106>},             // TEMutant
+    {104, Make<TEAlienSoldier>},       // TEAlienSoldier
+    {105, Make<TEClawAlien>},          // TEClawAlien
+    {106, Make<TEMutant>},             // TEMutant
     {107, Make<TBScytheAlien>},        // TBScytheAlien
     {108, Make<TETentacle>},           // TETentacle
     {109, Make<TESmallAlienRaft>},     // TESmallAlienRaft
@@ -303,7 +304,7 @@ constexpr FactoryRow kSpriteFactory[] = {
     {111, Make<TEMarine>},             // TEMarine
     {112, Make<TEMarineSergeant>},     // TEMarineSergeant
     {113, Make<TBMech>},               // TBMech
-    {114, MakeEnemy<114>},             // TESpitAlien
+    {114, Make<TESpitAlien>},          // TESpitAlien
     {115, Make<TERoughRider>},         // TERoughRider
     {116, Make<TBSpider>},             // TBSpider
     {117, Make<TEExplodingAlien>},     // TEExplodingAlien
