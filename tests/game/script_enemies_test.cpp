@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/game_enemy.h"
+#include "actors/game_sprites_enemyshots.h"
 #include "actors/game_sprites_shots.h"
 #include "game/script_test_fixture.h"
 
@@ -157,11 +158,13 @@ TEST_F(ScriptEnemiesTest, AMissingBlockTypeOrBandIsFatalAndThePositionIsKept) {
   S().PC = 9;
   S().CreateEnemies("NOPE", 2, smStand);
   EXPECT_EQ(S().PC, 9);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>({"Enemy Creation for \"NOPE\" not found!"}));
+  boxes.Clear();  // after a fatal error no further box is shown: a fresh case
   S().CreateEnemies("EMPTY", 2, smStand);
   EXPECT_EQ(S().PC, 9);
   EXPECT_EQ(S().NextEnemy.Name, "ENEMY");
   EXPECT_TRUE(Enemies().empty());
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>({"Enemy Creation for \"NOPE\" not found!", "No Typus defined for \"EMPTY\"!"}));
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>({"No Typus defined for \"EMPTY\"!"}));
   EXPECT_EQ(GameSystem->QuitRequested, 1);
   EXPECT_EQ(Game().EnemiesPresent, 1);
 }
@@ -263,6 +266,21 @@ TEST_F(ScriptEnemiesTest, ADeathEventThatGivesTheDyingEnemysSlotToANewOneLeavesT
   EXPECT_EQ(Player(1).Score, 700);
   EXPECT_EQ(Player(1).Kills, 1);
   Level().UpdateSprites();  // the dying object is released with the loop
+}
+
+TEST_F(ScriptEnemiesTest, TheScriptPlacesFallingObjectsDebrisAndWalkersAndSteersTheWalkers) {
+  Script({C(84, 200, 150, 24), C(86, 300, 160, 30), C(87, 100, 170, 32, "PORTER"), C(87, 120, 180, 32, "OTHER"),
+          C(89, 180, 175, 0, "PORTER"), C(11, 1)});
+  RunFrom(1);
+  const auto shot = [&](int slot) { return Level().SpriteAs<TEnemyShot>(slot); };
+  ASSERT_NE(shot(128), nullptr);
+  EXPECT_EQ(std::vector<int>({shot(128)->ShotType, shot(128)->BaseFrame, shot(128)->X, shot(128)->Y, shot(128)->Z}),
+            std::vector<int>({estSwayingObject, 24, 200, 150, 200}));
+  EXPECT_EQ(std::vector<int>({shot(127)->ShotType, shot(127)->Z}), std::vector<int>({estFlyingDebris, 0}));
+  TEnemyShot& porter = *shot(126);
+  EXPECT_EQ(porter.Name.str(), "PORTER");
+  EXPECT_EQ(std::vector<int>({porter.ShotType, porter.DX, porter.DY}), std::vector<int>({estWalker, 180, 175}));
+  EXPECT_EQ(std::pair(int{shot(125)->DX}, int{shot(125)->DY}), std::pair(120, 180));  // stands where put
 }
 
 }  // namespace
