@@ -297,13 +297,13 @@ constexpr FactoryRow kSpriteFactory[] = {
     {107, Make<TBScytheAlien>},        // TBScytheAlien
     {108, MakeEnemy<108>},             // TETentacle
     {109, MakeEnemy<109>},             // TESmallAlienRaft
-    {110, MakeEnemy<110>},             // TBHydra
+    {110, Make<TBHydra>},              // TBHydra
     {111, MakeEnemy<111>},             // TEMarine
     {112, MakeEnemy<112>},             // TEMarineSergeant
-    {113, MakeEnemy<113>},             // TBMech
+    {113, Make<TBMech>},               // TBMech
     {114, MakeEnemy<114>},             // TESpitAlien
     {115, MakeEnemy<115>},             // TERoughRider
-    {116, MakeEnemy<116>},             // TBSpider
+    {116, Make<TBSpider>},             // TBSpider
     {117, MakeEnemy<117>},             // TEExplodingAlien
     {118, MakeEnemy<118>},             // TEMarineCorporal
     {119, MakeEnemy<119>},             // TBGeneral
