@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "datagen.h"
+#include "datagen_bosses.h"
 
 extern char** environ;
 
@@ -67,6 +68,8 @@ int main(int argc, char** argv) {
     datagen::GenerateLevels(root);
     datagen::GenerateSound(root);
     datagen::GenerateSheets(root);
+    datagen::GenerateBossSheets(root);
+    datagen::GenerateBossLevels(root);
     datagen::GenerateMessages(root);
     datagen::GenerateStory(root);
     datagen::GenerateVideos(root);
