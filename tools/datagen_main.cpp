@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
     datagen::GenerateLevels(root);
     datagen::GenerateSound(root);
     datagen::GenerateSheets(root);
+    datagen::GenerateEnemySheets(root);
     datagen::GenerateBossSheets(root);
     datagen::GenerateBossLevels(root);
     datagen::GenerateMessages(root);
