@@ -23,6 +23,7 @@ void tScreenGrab::Grab() {
 void tScreenGrab::CaptureRect(int x, int y, int width, int height, platform::RgbImage& bitmap) {
   if (width <= 0 || height <= 0) return;
   if (!HasRenderContext()) return;
+  FlushTiles();
   GLint viewport[4] = {0, 0, 0, 0};
   glGetIntegerv(GL_VIEWPORT, viewport);
   bitmap.Width = width;

@@ -200,6 +200,10 @@ TEST_F(SheetsTest, UnusableSheetsAreRefusedWithAMessage) {
       {"missing mask", "bad", [&](const std::string& b) { Sheet("bad", 2); std::filesystem::remove(dir.File(b + ".bin")); }},
       {"colour not a bitmap", "bad", [&](const std::string& b) { Sheet("bad", 2); dir.Write(b + ".tex", "not a picture at all"); }},
       {"truncated bitmap", "bad", [&](const std::string& b) { Sheet("bad", 2); dir.Write(b + ".bin", realBmp.substr(0, 60)); }},
+      {"mask of another size", "bad", [&](const std::string& b) {
+         Sheet("bad", 2);
+         sheet_fixture::SaveBitmap(dir.File(b + ".bin"), sheet_fixture::Solid(8, 8, 255, 255, 255));
+       }},
       {"name with a parent folder", "../bad", [&](const std::string&) { Sheet("bad", 2); }},
       {"name with a folder", "sub/bad", [&](const std::string&) { sheet_fixture::WriteSimpleSheet(dir, Sprite("sub/bad"), 2); }},
       {"name with a backslash", "sub\\bad", [&](const std::string&) { Sheet("sub\\bad", 2); }},
