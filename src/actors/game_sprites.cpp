@@ -3,11 +3,110 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <new>
 
+#include "actors/game_sprites_enemyshots.h"
 #include "actors/game_sprites_standins.h"
+#include "engine/math_round.h"
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"
 #include "game/game_screens.h"
+
+// ---------------------------------------------------------------------------------------------
+// Sprite storage
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VANTREL_SPRITE_BLOCKS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VANTREL_SPRITE_BLOCKS 0
+#endif
+#endif
+#ifndef VANTREL_SPRITE_BLOCKS
+#define VANTREL_SPRITE_BLOCKS 1
+#endif
+
+namespace {
+
+#if VANTREL_SPRITE_BLOCKS
+// Blocks of one size on a free list. The list grows a chunk at a time and never shrinks: the
+// level keeps about the same number of sprites alive all game long, so after the first ticks
+// every spawn takes a block a release has given back. The chunks live as long as the program
+// (the pools are never destroyed, so a sprite released during the program's end still finds
+// its list).
+class BlockPool {
+ public:
+  explicit BlockPool(std::size_t blockSize) : blockSize_(blockSize) {}
+
+  void* Take() {
+    if (free_ == nullptr) Grow();
+    FreeBlock* block = free_;
+    free_ = block->Next;
+    return block;
+  }
+  void Give(void* block) {
+    auto* freed = static_cast<FreeBlock*>(block);
+    freed->Next = free_;
+    free_ = freed;
+  }
+
+ private:
+  struct FreeBlock {
+    FreeBlock* Next;
+  };
+  static constexpr std::size_t kBlocksPerChunk = 64;
+
+  void Grow() {
+    auto* chunk = static_cast<unsigned char*>(::operator new(blockSize_ * kBlocksPerChunk));
+    for (std::size_t i = kBlocksPerChunk; i-- > 0;) Give(chunk + i * blockSize_);
+  }
+
+  std::size_t blockSize_;
+  FreeBlock* free_ = nullptr;
+};
+
+BlockPool& SmallBlocks() {
+  static BlockPool& pool = *new BlockPool(kSpriteBlockSize);
+  return pool;
+}
+BlockPool& LargeBlocks() {
+  static BlockPool& pool = *new BlockPool(kLargeSpriteBlockSize);
+  return pool;
+}
+static_assert(kSpriteBlockSize % alignof(std::max_align_t) == 0 && kLargeSpriteBlockSize % alignof(std::max_align_t) == 0,
+              "sprite blocks keep the alignment of the chunk they are cut from");
+#endif
+
+}  // namespace
+
+void* TSprite::operator new(std::size_t size) {
+#if VANTREL_SPRITE_BLOCKS
+  if (size <= kSpriteBlockSize) return SmallBlocks().Take();
+  if (size <= kLargeSpriteBlockSize) return LargeBlocks().Take();
+#endif
+  return ::operator new(size);
+}
+
+void TSprite::operator delete(void* block, std::size_t size) noexcept {
+  if (block == nullptr) return;
+#if VANTREL_SPRITE_BLOCKS
+  // The size is the object's own (the destructor is virtual), the same that chose its block.
+  if (size <= kSpriteBlockSize) return SmallBlocks().Give(block);
+  if (size <= kLargeSpriteBlockSize) return LargeBlocks().Give(block);
+#endif
+  ::operator delete(block, size);
+}
+
+// ---------------------------------------------------------------------------------------------
+// What every sprite class shares
+
+bool TSprite::TickCycleOdd() { return (GameLevel->TickCycle & 1) != 0; }
+TLevel& TSprite::Level() { return *GameLevel; }
+TGame& TSprite::Game() { return *GameLevel->Game; }
+
+void TSprite::PlaySound(int32_t sample) {
+  if (sample > 0) Game().PlaySound(Clamp16(sample));
+}
 
 void TSprite::LoadParams(platform::TextReader&) {}
 void TSprite::Update() {}
@@ -133,8 +232,8 @@ bool TSprite::Move(int32_t halfW, int32_t halfD, int32_t dx, int32_t dy) {
     if (wall.Kind <= 0 || wall.Solid == 0) continue;
     if (PathMeetsWall(X, Y, sx, sy, steps, halfW, halfD, wall)) return true;
   }
-  X = static_cast<int16_t>(std::nearbyint(X + steps * sx));
-  Y = static_cast<int16_t>(std::nearbyint(Y + steps * sy));
+  X = RoundTo16(X + steps * sx);
+  Y = RoundTo16(Y + steps * sy);
   return false;
 }
 
@@ -167,19 +266,15 @@ using SpriteCreator = std::unique_ptr<TSprite> (*)();
 
 template <typename T>
 std::unique_ptr<TSprite> Make() {
+  static_assert(FitsSpriteBlock<T>, "a sprite class must fit the large sprite block: raise kLargeSpriteBlockSize");
   return std::make_unique<T>();
 }
 
-template <int16_t HeroType>
-std::unique_ptr<TSprite> MakeHero() {
-  return std::make_unique<THero>(HeroType);
-}
-
+// Until their own classes are written, the enemy kinds and bosses are the stand-in class with
+// the enemy type of their kind.
 template <int16_t Kind>
 std::unique_ptr<TSprite> MakeEnemy() {
-  auto enemy = std::make_unique<TEnemy>();
-  enemy->EnemyType = Kind - 100;
-  return enemy;
+  return std::make_unique<TEnemyKindStandIn>(EnemyTypeOfKind(Kind));
 }
 
 struct FactoryRow {
@@ -189,9 +284,9 @@ struct FactoryRow {
 
 constexpr FactoryRow kSpriteFactory[] = {
     {0, Make<TSprite>},                // free slot
-    {1, MakeHero<1>},                  // THero1
-    {2, MakeHero<2>},                  // THero2
-    {3, MakeHero<3>},                  // THero3
+    {1, Make<THero1>},                 // THero1
+    {2, Make<THero2>},                 // THero2
+    {3, Make<THero3>},                 // THero3
     {101, MakeEnemy<101>},             // TEBeetle
     {102, MakeEnemy<102>},             // TESmallAlien
     {103, MakeEnemy<103>},             // TBAlienWarrior
@@ -217,9 +312,9 @@ constexpr FactoryRow kSpriteFactory[] = {
     {5001, Make<TPlayerShot>},         // TPlayerShot
     {5002, Make<TImpact>},             // TImpact
     {5003, Make<TPlayerWeapon>},       // TPlayerWeapon
-    {5004, Make<TSprite>},             // TWeaponShot
+    {5004, Make<TWeaponShot>},         // TWeaponShot
     {5005, Make<TParticle>},           // TParticle
-    {6001, Make<TSprite>},             // TEnemyShot
+    {6001, Make<TEnemyShot>},          // TEnemyShot
     {8001, Make<TBonusItem>},          // TBonusItem
     {9001, Make<TFadingImage>},        // TFadingImage
     {9999, Make<TPatternSprite>},      // TPatternSprite

@@ -5,6 +5,7 @@
 // wall, view and class tests that every subclass shares.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -13,6 +14,8 @@
 namespace platform {
 class TextReader;
 }
+class TGame;
+class TLevel;
 
 // Sprite kind codes; the factory (CreateSprite) knows exactly these.
 enum SpriteKinds : int16_t {
@@ -35,8 +38,25 @@ enum SpriteKinds : int16_t {
   skEventLine = 10000,
 };
 
+// Slot requests of a spawn: the lowest free slot above the heroes' own, or the highest free slot.
+constexpr int32_t kSlotLowestFree = 0;
+constexpr int32_t kSlotHighestFree = -1;
+
+// The kind ranges: heroes 1 to 3; enemies, bosses and the container 101 to 499.
+constexpr bool IsHeroKind(int32_t kind) { return kind >= skHero1 && kind <= skHero3; }
+constexpr bool IsEnemyKind(int32_t kind) { return kind > 100 && kind < 500; }
+
 // A frame number meaning "the object draws itself" (particle bursts): no tile bounds.
 constexpr int16_t kSelfDrawnFrame = 9999;
+
+// Sprites live in blocks of two fixed sizes taken from free lists, so that the many spawns of
+// a tick (shots, overlays, after-images) reuse released blocks instead of the heap. Almost
+// every class fits the small block; the few large ones (a particle burst keeps its 64 points
+// inline) take the large one. The factory checks each class against these at compile time.
+constexpr std::size_t kSpriteBlockSize = 512;
+constexpr std::size_t kLargeSpriteBlockSize = 2048;
+template <typename T>
+constexpr bool FitsSpriteBlock = sizeof(T) <= kLargeSpriteBlockSize && alignof(T) <= alignof(std::max_align_t);
 
 struct TSpriteBounds {
   int16_t Left = 0;
@@ -51,6 +71,12 @@ class TSprite {
   virtual ~TSprite() = default;
   TSprite(const TSprite&) = delete;
   TSprite& operator=(const TSprite&) = delete;
+
+  // Sprite storage: fixed blocks from free lists (the heap itself in sanitizer builds, so that
+  // a use after release is still caught). A class larger than the large block, which only a
+  // test may define, goes to the heap.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size) noexcept;
 
   ShortString<24> Name;
   int16_t Kind = 0;       // SpriteKinds; 0 = the slot is free
@@ -95,6 +121,16 @@ class TSprite {
   bool IsNear(int32_t rangeX, int32_t rangeY, int32_t px, int32_t py) const;
   // Frees the slot; the object stays in it until a spawn reuses it.
   void Remove() { Kind = 0; }
+
+  // What every sprite class shares.
+  // The 16-bit wrap-around add of the stored coordinates and counters.
+  static int16_t Add16(int16_t value, int32_t delta) { return static_cast<int16_t>(value + delta); }
+  // The animation clock (TLevel::TickCycle) is odd this tick.
+  static bool TickCycleOdd();
+  static TLevel& Level();
+  static TGame& Game();
+  // Plays a sample; a number of 0 or below is none.
+  static void PlaySound(int32_t sample);
 };
 
 // A new object of the kind's class with its own defaults, or nothing for a kind the game does

@@ -11,8 +11,6 @@
 
 namespace {
 
-int16_t Add16(int16_t value, int32_t delta) { return static_cast<int16_t>(value + delta); }
-
 // The effects-sheet offset of an item type's picture, or -1 when the type has none.
 int16_t ItemPictureOffset(int16_t itemType) {
   switch (itemType) {

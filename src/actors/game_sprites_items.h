@@ -32,6 +32,7 @@ enum BonusItemClasses : int16_t {
 
 class TBonusItem : public TSprite {
  public:
+  static constexpr int16_t kKind = skBonusItem;
   TBonusItem();
   // An amount below 0 gives a weapon its full ammunition; energy items always have 1.
   void Setup(int16_t itemType, int16_t amount, int16_t direction, uint8_t flying);
@@ -52,6 +53,7 @@ class TBonusItem : public TSprite {
 // A decoration of the level file: its picture, or a short animation of it.
 class TPatternSprite : public TSprite {
  public:
+  static constexpr int16_t kKind = skPatternSprite;
   TPatternSprite();
   void LoadParams(platform::TextReader& file) override;
   void Update() override;
@@ -79,6 +81,7 @@ enum EventLineTriggers : int16_t {
 
 class TEventLine : public TSprite {
  public:
+  static constexpr int16_t kKind = skEventLine;
   TEventLine();
   void LoadParams(platform::TextReader& file) override;
   void Update() override;

@@ -29,6 +29,7 @@ struct TParticleColor {
 
 class TParticle : public TSprite {
  public:
+  static constexpr int16_t kKind = skParticle;
   static constexpr int kMaxPoints = 64;
 
   TParticle();

@@ -11,10 +11,6 @@ namespace {
 // Slot request for the highest free slot.
 constexpr int32_t kHighestFreeSlot = -1;
 
-int16_t Add16(int16_t value, int32_t delta) { return static_cast<int16_t>(value + delta); }
-
-bool TickCycleOdd() { return (GameLevel->TickCycle & 1) != 0; }
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------

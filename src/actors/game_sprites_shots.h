@@ -19,6 +19,7 @@ enum PlayerShotTypes : int16_t {
 
 class TPlayerShot : public TSprite {
  public:
+  static constexpr int16_t kKind = skPlayerShot;
   TPlayerShot();
   void Setup(int16_t shotType, uint16_t counter, int16_t owner);
   void Update() override;
@@ -49,6 +50,7 @@ enum ImpactKinds : uint8_t {
 
 class TImpact : public TSprite {
  public:
+  static constexpr int16_t kKind = skImpact;
   TImpact();
   void SetKind(uint8_t kind) { ImpactKind = kind; }
   void Update() override;
@@ -60,6 +62,7 @@ class TImpact : public TSprite {
 // The weapon in a hero's or soldier's hands; the holder spawns and poses a new one each tick.
 class TPlayerWeapon : public TSprite {
  public:
+  static constexpr int16_t kKind = skPlayerWeapon;
   TPlayerWeapon();
   // Pose 101 means firing (guns only).
   void SetPose(int16_t x, int16_t y, int16_t z, int16_t weapon, int16_t pose, uint8_t mirrorX, uint8_t mirrorY);
@@ -72,6 +75,7 @@ class TPlayerWeapon : public TSprite {
 // A copy of a picture that fades out by a fixed step per tick.
 class TFadingImage : public TSprite {
  public:
+  static constexpr int16_t kKind = skFadingImage;
   TFadingImage();
   void Setup(int16_t frame, uint8_t copyBlend, double extraAlpha, double step);
   void Update() override;

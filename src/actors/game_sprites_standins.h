@@ -15,5 +15,6 @@
 #include "actors/game_sprites_items.h"
 #include "actors/game_sprites_particles.h"
 #include "actors/game_sprites_shots.h"
+#include "actors/game_sprites_weaponshots.h"
 #include "actors/game_hero.h"
 #include "actors/game_enemy.h"

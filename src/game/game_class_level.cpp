@@ -4,12 +4,15 @@
 #include <cstdio>
 
 #include "actors/game_sprites_standins.h"
+#include "engine/math_round.h"
 #include "game/game_class_system.h"
 #include "game/game_screens.h"
 #include "game/main.h"
 
 TLevel::TLevel() : Game(std::make_unique<TGame>()) {
   for (auto& slot : Sprites) slot = std::make_unique<TSprite>();
+  // A tick replaces a few dozen objects at most; a level load replaces all 128.
+  released_.reserve(2 * Sprites.Count);
 }
 
 // The members go in reverse order: the sprites first, then the game, then the script.
@@ -71,7 +74,7 @@ double ParallaxFactor(int16_t mode) {
 
 // The camera's share of an axis, rounded to the nearest unit, halves to the even one.
 int32_t ParallaxShift(int16_t mode, int32_t camera) {
-  return static_cast<int32_t>(std::nearbyint(ParallaxFactor(mode) * static_cast<double>(camera)));
+  return RoundTo32(ParallaxFactor(mode) * static_cast<double>(camera));
 }
 
 }  // namespace
@@ -146,10 +149,7 @@ int16_t TLevel::ChooseSlot(int32_t request) const {
 }
 
 void TLevel::Release(std::unique_ptr<TSprite> old) {
-  if (old != nullptr && old.get() == running_) {
-    releasedRunning_ = std::move(old);
-  }
-  // Any other object is released here, as `old` goes out of scope.
+  if (old != nullptr) released_.push_back(std::move(old));
 }
 
 void TLevel::ReplaceSlot(int slot, std::unique_ptr<TSprite> object) {
@@ -217,28 +217,30 @@ TSprite* TLevel::SpriteAt(int32_t slot) {
 
 THero* TLevel::HeroAt(int32_t slot) {
   TSprite* sprite = SpriteAt(slot);
-  if (sprite == nullptr || sprite->Kind < skHero1 || sprite->Kind > skHero3) return nullptr;
+  if (sprite == nullptr || !IsHeroKind(sprite->Kind)) return nullptr;
   return dynamic_cast<THero*>(sprite);
 }
 
 TEnemy* TLevel::EnemyAt(int32_t slot) {
   TSprite* sprite = SpriteAt(slot);
-  if (sprite == nullptr || sprite->Kind <= 100 || sprite->Kind >= 500) return nullptr;
+  if (sprite == nullptr || !IsEnemyKind(sprite->Kind)) return nullptr;
   return dynamic_cast<TEnemy*>(sprite);
+}
+
+TEnemy* TLevel::LivingEnemyAt(int32_t slot) {
+  TEnemy* enemy = EnemyAt(slot);
+  return enemy != nullptr && enemy->Energy > 0 ? enemy : nullptr;
 }
 
 void TLevel::UpdateSprites() {
   TGameScreens& screens = GameScreens();
   screens.ClearDrawList();
   bool enemies = false;
+  enemiesCreated_ = false;
   for (int slot = Sprites.Low; slot <= Sprites.High; ++slot) {
     TSprite* sprite = Sprites[slot].get();
     if (sprite->Kind <= 0) continue;
-    running_ = sprite;
     sprite->Update();
-    running_ = nullptr;
-    // A sprite replaced in its own slot during its update is released only now.
-    releasedRunning_.reset();
 
     // From here on the slot's present object counts: the replacement, when there is one.
     TSprite* present = Sprites[slot].get();
@@ -251,19 +253,32 @@ void TLevel::UpdateSprites() {
       if (present->IsVisible()) screens.AddToDrawList(static_cast<int16_t>(slot));
     }
   }
-  Game->EnemiesPresent = enemies ? 1 : 0;
+  // Objects taken out of their slots during the loop (or since the last one) are released
+  // only now that nothing runs on them.
+  released_.clear();
+  Game->EnemiesPresent = enemies || enemiesCreated_ ? 1 : 0;
   screens.SortDrawList();
 }
 
 void TLevel::Tick() {
   TickCycle = TickCycle == 8 ? 1 : TickCycle + 1;
   TGameScreens& screens = GameScreens();
-  screens.BeginFrame();
-  Game->Tick();
-  // A button press lasts one tick.
-  for (int i = 1; i <= Game->PlayerCount && Game->Players.InRange(i); ++i) Game->Players[i]->ClearPressed();
-  screens.EndFrame();
-  if (GameSystem != nullptr && GameSystem->QuitRequested != 0) GameSystem->RequestShutdown();
+  const auto endProgramWhenAsked = [] {
+    if (GameSystem != nullptr && GameSystem->QuitRequested != 0) GameSystem->RequestShutdown();
+  };
+  try {
+    screens.BeginFrame();
+    Game->Tick();
+    // A button press lasts one tick.
+    for (int i = 1; i <= Game->PlayerCount && Game->Players.InRange(i); ++i) Game->Players[i]->ClearPressed();
+    screens.EndFrame();
+  } catch (...) {
+    // A data file's error ends the tick early. A fatal error has already switched the tick
+    // timer off, so nothing but this shut-down request would ever end the program.
+    endProgramWhenAsked();
+    throw;
+  }
+  endProgramWhenAsked();
 }
 
 // ---------------------------------------------------------------------------------------------

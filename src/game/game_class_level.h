@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "actors/game_sprites.h"
 #include "engine/zex_string.h"
@@ -141,6 +143,18 @@ class TLevel {
   // classes); its Kind is set to the kind given.
   int16_t SpawnObject(int32_t request, std::unique_ptr<TSprite> object, int32_t kind, int16_t x, int16_t y,
                       int16_t z, uint8_t mirrorX, uint8_t mirrorY);
+  // Spawns an object of class T (kind T::kKind) as SpawnSprite does and returns it, or nothing
+  // when no slot was available. The caller sets the new object up through the pointer and then
+  // goes on with its own `this`: the new object may have taken the caller's slot.
+  template <typename T>
+  T* Spawn(int32_t request, int16_t x, int16_t y, int16_t z, uint8_t mirrorX, uint8_t mirrorY) {
+    static_assert(std::is_base_of_v<TSprite, T>, "only sprites live in the slots");
+    static_assert(FitsSpriteBlock<T>, "a sprite class must fit the large sprite block: raise kLargeSpriteBlockSize");
+    if (ChooseSlot(request) == 0) return nullptr;
+    auto object = std::make_unique<T>();
+    T* spawned = object.get();
+    return SpawnObject(request, std::move(object), T::kKind, x, y, z, mirrorX, mirrorY) != 0 ? spawned : nullptr;
+  }
   // Places a hero of kind 1-3 in the lowest free slot and binds it to the player (1-3; -1
   // none). Returns the slot, 0 when none was free or the kind is no hero.
   int16_t SpawnHero(int32_t player, int32_t kind, int16_t x, int16_t y);
@@ -149,6 +163,9 @@ class TLevel {
 
   // One tick of all sprites and the draw list.
   void UpdateSprites();
+  // The script has created enemies: the running sprite loop counts them as present, even
+  // those in slots it has passed already.
+  void NoteEnemiesCreated() { enemiesCreated_ = true; }
   // The whole game tick.
   void Tick();
 
@@ -157,6 +174,8 @@ class TLevel {
   TSprite* SpriteAt(int32_t slot);
   THero* HeroAt(int32_t slot);
   TEnemy* EnemyAt(int32_t slot);
+  // An enemy, boss or container that is alive (energy above 0).
+  TEnemy* LivingEnemyAt(int32_t slot);
   template <typename T>
   T* SpriteAs(int32_t slot) {
     return dynamic_cast<T*>(SpriteAt(slot));
@@ -164,13 +183,18 @@ class TLevel {
 
  private:
   int16_t ChooseSlot(int32_t request) const;
-  // Releases an object taken out of its slot; the one whose update is running lives on until
-  // its update has returned.
+  // Keeps an object taken out of its slot until the end of the next sprite loop: the one
+  // whose update is running, and any other that code further up the stack still works on (an
+  // enemy whose killing hit ran a death event that gave its slot to a new enemy).
   void Release(std::unique_ptr<TSprite> old);
 
-  TSprite* running_ = nullptr;
-  std::unique_ptr<TSprite> releasedRunning_;
+  std::vector<std::unique_ptr<TSprite>> released_;
+  bool enemiesCreated_ = false;
 };
+
+extern TLevel* GameLevel;
+// The game of the running level, for code outside the sprites (which have TSprite::Game).
+inline TGame& Game() { return *GameLevel->Game; }
 
 // The description word-wrapped as the level title card shows it: at most nine lines of the
 // 129-pixel text memo, at least one (possibly empty).

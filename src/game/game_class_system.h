@@ -41,7 +41,9 @@ class TSystem {
   void FatalError(const std::string& message);
   void RequestShutdown();
   bool CheckFile(const std::string& path);
-  void OpenVideo(const std::string& path);
+  // Opens a video in the media player; false (after the fatal error) when the file is missing.
+  // A file the player cannot play is reported by the player and then simply never plays.
+  bool OpenVideo(const std::string& path);
   static bool IsTrue(const std::string& text);
 
   void LoadIni();
@@ -57,6 +59,12 @@ class TSystem {
 
 // The fatal errors reported so far in this run; the exit status is non-zero after one.
 int FatalErrorsSeen();
+// A start that cannot go on as set up (the program closes without a fatal error of its own):
+// the exit status is non-zero after one, too.
+void NoteFailedStart();
+int FailedStartsSeen();
+// True once the run has failed: its exit status is then non-zero.
+bool RunFailed();
 
 extern TSystem* GameSystem;
 extern TLevel* GameLevel;

@@ -7,7 +7,8 @@
 // Until the art system implements this interface itself, TScreensStandIn is the current one: it
 // forwards the calls the drawing side already has (frame, the world picture with its draw list,
 // camera, shake and weather, darkening, screenshot, tileset, tile table, menu item, the
-// overlays of the game states and the go prompt) and draws nothing for the rest.
+// overlays of the game states, the go prompt, menu, story and video) and draws nothing for the
+// rest.
 #pragma once
 
 #include <cstdint>
@@ -69,6 +70,9 @@ class TGameScreens {
   virtual void LoadTileset(int16_t firstTile, int16_t number) = 0;
   virtual void ShowGoMessage(int16_t kind) = 0;
   virtual void SetBossBar(int16_t slot, int16_t maxEnergy, const std::string& name) = 0;
+  // The first tile of an enemy type's picture set, its sheet loaded on first use; 0 when it
+  // cannot be had.
+  virtual int16_t LoadEnemySheet(int16_t enemyType) = 0;
 
   // Size and hot spot of a tile of the tile table; an empty tile for a number outside it.
   virtual TScreenTile Tile(int32_t tile) const = 0;
@@ -100,15 +104,16 @@ class TScreensStandIn : public TGameScreens {
   void DrawMenu() override;
   void DrawStory() override;
   void EndStory() override;
-  bool CheckVideo() override { return false; }
+  bool CheckVideo() override;
   void EndVideo() override;
   void SaveScreenshot() override;
-  void NoteSceneChange() override {}
-  void NotePlayerChange() override {}
+  void NoteSceneChange() override;
+  void NotePlayerChange() override;
   void InitRain() override;
   void LoadTileset(int16_t firstTile, int16_t number) override;
   void ShowGoMessage(int16_t kind) override;
   void SetBossBar(int16_t slot, int16_t maxEnergy, const std::string& name) override;
+  int16_t LoadEnemySheet(int16_t enemyType) override;
   TScreenTile Tile(int32_t tile) const override;
 };
 

@@ -10,7 +10,6 @@ namespace {
 TScreensStandIn standIn;
 TGameScreens* current = &standIn;
 
-TGame& Game() { return *GameLevel->Game; }
 
 }  // namespace
 
@@ -117,6 +116,10 @@ void TScreensStandIn::DrawHud() {
   if (ArtSystem != nullptr) ArtSystem->DrawHud();
 }
 
+int16_t TScreensStandIn::LoadEnemySheet(int16_t enemyType) {
+  return ArtSystem != nullptr ? ArtSystem->LoadEnemySheet(enemyType) : 0;
+}
+
 void TScreensStandIn::SetBossBar(int16_t slot, int16_t maxEnergy, const std::string& name) {
   if (ArtSystem != nullptr) ArtSystem->SetBossBar(slot, maxEnergy, name);
 }
@@ -138,6 +141,16 @@ void TScreensStandIn::EndStory() {
   LoadTileset(1, 0);
 }
 
+bool TScreensStandIn::CheckVideo() { return ArtSystem != nullptr && ArtSystem->CheckVideo(); }
+
 void TScreensStandIn::EndVideo() {
   if (ArtSystem != nullptr) ArtSystem->EndVideo();
+}
+
+void TScreensStandIn::NoteSceneChange() {
+  if (ArtSystem != nullptr) ArtSystem->NoteSceneChange();
+}
+
+void TScreensStandIn::NotePlayerChange() {
+  if (ArtSystem != nullptr) ArtSystem->NotePlayerChange();
 }

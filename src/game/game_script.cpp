@@ -2,7 +2,6 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <limits>
 
 #include "actors/game_sprites_items.h"
 #include "actors/game_sprites_standins.h"
@@ -28,7 +27,6 @@ void Ignored(int index, int command, const char* format, ...) {
 }
 
 TLevel& Level() { return *GameLevel; }
-TGame& Game() { return *GameLevel->Game; }
 
 // Players 1 .. PlayerCount that exist in the player table.
 template <typename F>
@@ -73,7 +71,8 @@ void ForEachNamedSprite(const std::string& name, F&& f) {
   });
 }
 
-bool IsHeroKind(int32_t kind) { return kind >= 1 && kind <= 9; }
+// The waits for heroes look at every sprite of kinds 1 to 9, not only the three heroes.
+bool IsHeroLikeKind(int32_t kind) { return kind >= 1 && kind <= 9; }
 
 // The bonus item that contents code c gives, as a container's contents do.
 int16_t ContentsItem(int16_t c) {
@@ -166,21 +165,21 @@ void TScript::PlayHeroSequence(int32_t kind, int16_t n) {
   THero* hero = Level().HeroAt(FindSpriteByKind(kind));
   if (hero == nullptr) return;
   if (n > 0) {
-    const int32_t phase = n * 100 + 1;
-    if (phase > std::numeric_limits<int16_t>::max()) {
-      std::fprintf(stderr, "script: entry %d: hero sequence %d does not exist\n", PC, n);
-      return;
-    }
-    HeroSetStateStandIn(*hero, 9, static_cast<int16_t>(phase));
+    hero->SetState(hsSequence, n * 100 + 1);
   } else {
-    HeroSetStateStandIn(*hero, 0, 0);
+    hero->SetState(hsStand, 0);
   }
 }
 
 void TScript::ResetNextEnemy() { NextEnemy = TScriptNextEnemy{}; }
 
-void TScript::CreateEnemies(const std::string& name, int16_t count, int16_t mode) {
-  CreateEnemiesStandIn(*this, name, count, mode);
+bool TScript::AnyEnemyAlive() const {
+  bool alive = false;
+  ForEachSprite([&](TSprite& sprite, int slot) {
+    const TEnemy* enemy = Level().EnemyAt(slot);
+    if (sprite.IsEnemy() && enemy != nullptr && enemy->EnemyType < 9999) alive = true;
+  });
+  return alive;
 }
 
 void TScript::OnEnemyKilled(int32_t slot) {
@@ -191,12 +190,7 @@ void TScript::OnEnemyKilled(int32_t slot) {
   }
   if (WaitMode == wmKills) {
     if (KillCount > 0) KillCount = static_cast<int16_t>(KillCount - 1);
-    bool enemyLeft = false;
-    ForEachSprite([&](TSprite& sprite, int s) {
-      const TEnemy* enemy = Level().EnemyAt(s);
-      if (sprite.IsEnemy() && enemy != nullptr && enemy->EnemyType < 9999) enemyLeft = true;
-    });
-    if (!enemyLeft) KillCount = 0;
+    if (!AnyEnemyAlive()) KillCount = 0;
   }
   PC = saved;
 }
@@ -334,8 +328,8 @@ bool TScript::Execute(int16_t index, int& next) {
       game.ControlEnabled = 0;
       ForEachActivePlayer([&](TPlayer& player) {
         if (THero* hero = level.HeroAt(player.HeroSlot)) {
-          if (hero->Energy < 1) HeroLoseLifeStandIn(*hero);
-          HeroSetStateStandIn(*hero, 0, 0);
+          if (hero->Energy < 1) hero->LoseLife();
+          hero->SetState(hsStand, 0);
           hero->Z = 0;
         }
         player.ClearPressed();
@@ -346,9 +340,10 @@ bool TScript::Execute(int16_t index, int& next) {
     case 38: {
       THero* hero = command == 37 ? HeroOfPlayer(p1, command) : level.HeroAt(FindSpriteByKind(p1));
       if (hero != nullptr) {
-        HeroSetStateStandIn(*hero, 1, 0);
+        hero->SetState(hsWalk, 0);
         hero->Z = 0;
-        HeroWalkToStandIn(*hero, p2, p3);
+        hero->TargetX = p2;
+        hero->TargetY = p3;
       }
       return false;
     }
@@ -497,7 +492,7 @@ bool TScript::Execute(int16_t index, int& next) {
         Ignored(index, command, "tile %d is outside the tile table", p3);
         return false;
       }
-      SpawnEnemyShotStandIn(12, p1, p2, 200, p3, "");
+      SpawnScriptEnemyShot(12, p1, p2, 200, p3, "");
       return false;
     case 86:
     case 87:
@@ -505,7 +500,7 @@ bool TScript::Execute(int16_t index, int& next) {
         Ignored(index, command, "tile %d is outside the tile table", p3);
         return false;
       }
-      SpawnEnemyShotStandIn(command == 86 ? 18 : 19, p1, p2, 0, p3, command == 87 ? name : std::string());
+      SpawnScriptEnemyShot(command == 86 ? 18 : 19, p1, p2, 0, p3, command == 87 ? name : std::string());
       return false;
     case 85:
       if (ArtSystem != nullptr) ArtSystem->PlayVideo(GameSystem->Paths.Video + "outro." + "avi", 2);
@@ -513,7 +508,7 @@ bool TScript::Execute(int16_t index, int& next) {
     case 88:
       ForEachNamedSprite(name, [&](TSprite& sprite, int) { sprite.MirrorX = p1 != 0 ? 1 : 0; });
       return false;
-    case 89: RetargetEnemyShotsStandIn(name, p1, p2); return false;
+    case 89: RetargetScriptWalkers(name, p1, p2); return false;
     case 90:
       ForEachNamedSprite(name, [&](TSprite& sprite, int) {
         sprite.X = p1;
@@ -544,8 +539,10 @@ bool TScript::WaitConditionMet() {
   TGame& game = Game();
   switch (WaitMode) {
     case wmNoEnemies: return game.EnemiesPresent == 0;
-    // Kills can only be counted down to 0; a count given below 0 is met as 0 is.
-    case wmKills: return KillCount <= 0;
+    // Kills can only be counted down to 0; a count given below 0 is met as 0 is. Enemies
+    // that leave without a kill (removed by the script, drifting off, blowing themselves up)
+    // end the wait too once none is left.
+    case wmKills: return KillCount <= 0 || !AnyEnemyAlive();
     case wmMessageClosed: return game.State == gsPlay;
     case wmPanEnded: return level.CameraMode == cmPlaced;
     case wmTickCycle: return level.TickCycle == 1;
@@ -554,11 +551,11 @@ bool TScript::WaitConditionMet() {
   // Modes 5 to 7 look at every hero-like sprite (kinds 1 to 9).
   bool blocking = false;
   ForEachSprite([&](TSprite& sprite, int slot) {
-    if (!IsHeroKind(sprite.Kind)) return;
+    if (!IsHeroLikeKind(sprite.Kind)) return;
     switch (WaitMode) {
       case wmNoHeroWalking: {
         const THero* hero = level.HeroAt(slot);
-        if (hero != nullptr && HeroIsWalkingStandIn(*hero)) blocking = true;
+        if (hero != nullptr && hero->State == hsWalk) blocking = true;
         break;
       }
       case wmHeroesInView:

@@ -32,8 +32,6 @@ constexpr int16_t kHeader = 2;
 constexpr int16_t kItemPlate = 3;
 constexpr uint8_t kLoopMusic = 1;
 
-TGame& Game() { return *GameLevel->Game; }
-
 TPlayer* PlayerNo(int p) {
   TGame& game = Game();
   return game.Players.InRange(p) ? game.Players[p].get() : nullptr;

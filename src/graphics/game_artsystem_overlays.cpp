@@ -17,7 +17,6 @@ namespace {
 
 constexpr int16_t kSampleGo = 9;
 
-TGame& Game() { return *GameLevel->Game; }
 
 int16_t Raise(int16_t& counter) { return counter = static_cast<int16_t>(counter + 1); }
 

@@ -12,7 +12,6 @@
 
 namespace {
 
-TGame& Game() { return *GameLevel->Game; }
 
 char Letter(const TStoryLine& line, std::size_t n) {
   const std::string& code = line.Code.str();

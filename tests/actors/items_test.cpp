@@ -205,6 +205,9 @@ class EventLineTest : public SmallSpritesFixture {
     SmallSpritesFixture::SetUp();
     Level().Events[5] = TLevelEvent{1, 0, 0, 0, "GATE"};
     Level().Events[6] = TLevelEvent{11, 5, 0, 0, ""};  // a wait: the run from the label stops before 7
+    // The heroes stand where the tests put them, outside the view too: with controls on they
+    // would be held inside it.
+    Game().ControlEnabled = 0;
   }
   TEventLine& Line(int16_t trigger, int16_t x, int16_t y, const char* label = "GATE") {
     TEventLine& line = Spawn<TEventLine>(-1, skEventLine, x, y);

@@ -251,6 +251,7 @@ TEST_F(ShotTest, AThrownWeaponLeavingTheViewAsItHitsMayDropItsItemIntoItsOwnSlot
   // With every slot taken, a hit in view makes no item and the shot goes all the same.
   Level().Sprites[127]->Remove();
   Level().Sprites[100]->Energy = 50;
+  Level().EnemyAt(100)->SetState(0, 0);  // up again after the first hit's knock-down
   TPlayerShot& last = Shot(pstThrownWeapon3, 0, hero.Slot, 300, 150, 30);
   Tick();
   EXPECT_EQ(last.Kind, 0);

@@ -71,6 +71,14 @@ class RecordingScreens : public TGameScreens {
   void SetBossBar(int16_t slot, int16_t maxEnergy, const std::string& name) override {
     calls.push_back("SetBossBar " + std::to_string(slot) + " " + std::to_string(maxEnergy) + " '" + name + "'");
   }
+  // Enemy sheets: the first tile set for a type in `enemySheets`, else 0; every request noted.
+  std::map<int16_t, int16_t> enemySheets;
+  std::vector<int16_t> enemySheetRequests;
+  int16_t LoadEnemySheet(int16_t enemyType) override {
+    enemySheetRequests.push_back(enemyType);
+    const auto found = enemySheets.find(enemyType);
+    return found != enemySheets.end() ? found->second : 0;
+  }
   TScreenTile Tile(int32_t tile) const override {
     const auto found = tiles.find(tile);
     return found != tiles.end() ? found->second : TScreenTile{};

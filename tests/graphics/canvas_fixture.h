@@ -77,7 +77,7 @@ class CanvasFixture : public WorldFixture {
 
   // A hero of a type for a player, in a slot.
   THero& PutHero(int16_t slot, int player, int16_t heroType) {
-    Level().SpawnObject(slot, std::make_unique<THero>(heroType), heroType, 100, 100, 0, 0, 0);
+    Level().SpawnObject(slot, CreateSprite(heroType), heroType, 100, 100, 0, 0, 0);
     THero& hero = *Level().HeroAt(slot);
     hero.PlayerNo = static_cast<int16_t>(player);
     TPlayer& p = *Game().Players[player];

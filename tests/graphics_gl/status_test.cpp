@@ -26,7 +26,7 @@ class StatusGLTest : public gl_test::GLTest {
     ArtSystem->GoKind = -1;
     ArtSystem->BossSprite = -1;
     TLevel& level = *GameLevel;
-    level.SpawnObject(1, std::make_unique<THero>(1), 1, 100, 100, 0, 0, 0);
+    level.SpawnObject(1, CreateSprite(1), 1, 100, 100, 0, 0, 0);
     hero = level.HeroAt(1);
     ASSERT_NE(hero, nullptr);
     hero->MaxEnergy = 100;
