@@ -88,7 +88,10 @@ void TArtSystem::EndFrame() {
   if (ScreenshotPending > 0) {
     // While a video plays, the picture on screen is the player's: it draws its frame into the
     // frame the grab reads.
-    if (FrameActive == 0) platform::Media().RedrawFrame();
+    if (FrameActive == 0) {
+      FlushTiles();
+      platform::Media().RedrawFrame();
+    }
     // One file for every request of the tick.
     for (int16_t n = ScreenshotPending; n > 0; --n) TakeScreenshot();
     ScreenshotPending = 0;
