@@ -56,6 +56,8 @@ void BM_FullFrame(benchmark::State& state) {
   }
   std::vector<double> frames;
   frames.reserve(100000);
+  DrawFullFrame();  // the first frame makes the renderer's own state
+  const long long allocationsBefore = HeapAllocations();
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     DrawFullFrame();
@@ -63,6 +65,8 @@ void BM_FullFrame(benchmark::State& state) {
       frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
   }
+  state.counters["allocs_per_frame"] = static_cast<double>(HeapAllocations() - allocationsBefore) /
+                                       static_cast<double>(state.iterations());
   ReportFrameTimes(state, std::move(frames));
 }
 BENCHMARK(BM_FullFrame)->Unit(benchmark::kMillisecond);

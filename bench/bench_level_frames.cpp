@@ -3,8 +3,8 @@
 // loaded from the sample data as the game loads them, and run tick by tick with their own
 // scripts from the moment they are loaded. Each iteration is one whole tick: the sprites, the
 // world, the overlays and the status display, and the frame's swap, waited for with glFinish.
-// Besides the mean, the counters give the median and the 99th percentile of the ticks, and how
-// many of them took longer than the 49 ms tick.
+// Besides the mean, the counters give the median and the 99th percentile of the ticks, how many
+// of them took longer than the 49 ms tick, and the heap allocations a tick makes (from tick 100).
 //
 // Run by hand under a virtual display with Mesa's software renderer, from the build folder that
 // holds the sample data:
@@ -31,6 +31,9 @@ namespace {
 
 // Ticks of one run: about twenty seconds of play from the level's load.
 constexpr int kTicks = 390;
+// Heap allocations are counted from this tick on: in the first ones the software renderer
+// compiles its shaders for every new drawing state, allocating as it goes.
+constexpr int kWarmTicks = 100;
 
 // Loads data/<level>.lvl for a one-player game as the start-up does, without sound.
 bool LoadSampleLevel(int level) {
@@ -54,6 +57,7 @@ void BM_LevelFrame(benchmark::State& state) {
   ticks.reserve(kTicks * 4);
   bool loaded = true;
   int run = 0;
+  long long allocationsBefore = 0;
   for (auto _ : state) {
     if (run % kTicks == 0) {
       state.PauseTiming();
@@ -61,6 +65,7 @@ void BM_LevelFrame(benchmark::State& state) {
       state.ResumeTiming();
       if (!loaded) break;
     }
+    if (run == kWarmTicks) allocationsBefore = HeapAllocations();
     ++run;
     const auto start = std::chrono::steady_clock::now();
     GameLevel->Tick();
@@ -70,6 +75,10 @@ void BM_LevelFrame(benchmark::State& state) {
   if (!loaded) {
     state.SkipWithError("the sample level did not load");
     return;
+  }
+  if (run > kWarmTicks) {
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(HeapAllocations() - allocationsBefore) / static_cast<double>(run - kWarmTicks);
   }
   ReportFrameTimes(state, std::move(ticks));
   state.counters["drawn"] = ArtSystem->DrawCount;

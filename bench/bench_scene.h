@@ -10,6 +10,9 @@
 
 bool OpenRenderScene();
 
+// The heap allocations made so far by the program (counted by the benchmarks' operator new).
+long long HeapAllocations();
+
 // Sets the counters p50_ms, p99_ms and over_49ms (frames longer than the 49 ms tick) from the
 // frame times of a run, in milliseconds.
 void ReportFrameTimes(benchmark::State& state, std::vector<double> milliseconds);

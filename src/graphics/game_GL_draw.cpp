@@ -17,10 +17,13 @@
 //
 // Tiles are not drawn one by one: consecutive tiles of the same texture and blending are
 // collected into one run, their corners placed here (the turn, mirror, flip, camera offset and
-// view angle that a model-view matrix would apply), and the run is drawn by one glDrawArrays.
-// Runs are drawn in the order of the calls, so the picture is the same as drawing each tile at
-// once. Every other drawing of the frame, the end of the frame and anything that reads the
-// frame or changes a texture draws the pending run first (FlushTiles).
+// view angle that a model-view matrix would apply, see Placement), and the run is drawn by one
+// glDrawArrays. Runs are drawn in the order of the calls, so the picture is the one the tiles
+// give drawn each at once; only where a tile is turned by other than a quarter turn may the
+// software renderer, which splits the quads of one draw into triangles otherwise than a lone
+// quad, sample its texture one last bit apart. Every other drawing of the frame, the end of the
+// frame and anything that reads the frame or changes a texture draws the pending run first
+// (FlushTiles).
 #include <GL/gl.h>
 
 #include <array>
@@ -59,8 +62,8 @@ ViewSettings CurrentView() {
 // model-view matrix: the matrix built by translations and turns, multiplied with the projection,
 // and each corner transformed by the product, every step in single precision and in the GL's
 // own order of operations. The corners come out in clip coordinates, bit for bit what the GL
-// would have made of them, and a run drawn with identity matrices puts each tile on exactly the
-// pixels, with exactly the texture coordinates, it would have had alone.
+// would have made of them, and drawn with identity matrices they put each tile on exactly the
+// pixels, with exactly the texture coordinates, it had when drawn under its own matrix.
 class Placement {
  public:
   // The projection of the drawing space: glOrtho(0, 640, 480, 0, -1, 1).
