@@ -226,6 +226,8 @@ class FfmpegPlayer final : public MediaPlayer {
       if (soundOn_) FeedSound(packet.get());
     }
     soundWaiting_.clear();
+    // A file read to its end before the play began: the sound's last samples follow at once.
+    if (soundOn_ && demuxEnded_) FeedSound(nullptr);
     start_ = static_cast<double>(TimerQueue::Get().Now());
     mode_ = MediaMode::Playing;
     hidden_ = false;

@@ -106,8 +106,11 @@ bool VideoScreen::Show(const RgbImage& picture, int number, bool swap) {
       glDisable(cap);
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // The black ground shows only where the rectangle leaves some of the window uncovered.
+    if (left_ > 0 || top_ > 0 || left_ + width_ < drawableWidth || top_ + height_ < drawableHeight) {
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
 
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texture_);
