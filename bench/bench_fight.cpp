@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "actors/game_sprites_standins.h"
-#include "bench_allocations.h"
+#include "bench_scene.h"
 #include "engine/math_random.h"
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"
