@@ -30,7 +30,7 @@ constexpr EnemySheet kEnemySheets[] = {
     {6, 35, {180, 180, 60}, 1, 0},       // mutant
     {8, 19, {90, 60, 140}, 1, 0},        // tentacle
     {9, 10, {60, 120, 160}, 1, 0},       // small alien raft
-    {11, 46, {90, 110, 70}, 41, 45},     // marine: the lobbed grenade
+    {11, 46, {110, 130, 50}, 41, 45},    // marine: the lobbed grenade
     {12, 45, {140, 90, 50}, 20, 21},     // sergeant: the grenade
     {14, 38, {230, 140, 180}, 17, 22},   // spit alien: the blob
     {15, 23, {200, 120, 40}, 20, 22},    // rough rider: the aimed shot

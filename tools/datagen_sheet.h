@@ -230,4 +230,7 @@ inline void NumberedPicture(Sheet& sheet, int w, int h, int number, Rgb c, bool 
   sheet.Text(r.X + 2, r.Y + 2, label, 1, kWhite);
 }
 
+// The depot's pictures in the street tileset (tools/datagen_level3.cpp).
+void AddDepotTiles(Sheet& sheet);
+
 }  // namespace datagen

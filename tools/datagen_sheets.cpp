@@ -27,7 +27,9 @@
 //     16 puddle, 17 and 18 neon sign lit and dim (the two phases of a blinking sign),
 //     19 to 22 flood water 128x32 (four phases of a shimmer, laid over the floor), 23 steel
 //     rail 64x6 (dark blue, seen in front of everything), 24 to 26 a breakable crate whole,
-//     cracked and split, 28x28 (hot spot at the middle of its lower edge).
+//     cracked and split, 28x28 (hot spot at the middle of its lower edge), 27 freight train of
+//     four wagons 256x48 (the roofs a rider stands on 8 below its top edge), 28 to 42 the
+//     depot's falling sign, debris and porter (tools/datagen_level3.cpp).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -329,6 +331,23 @@ void GenerateStreetTileset(const std::string& base) {
       for (int k = 0; k < 28; ++k) sheet.Fill(crate.X + 12 + (k / 4) % 3, crate.Y + k, 3, 1, {10, 8, 12});
     }
   }
+  {
+    // 27 freight train: four wagons of 64 on their wheels, the roofs 8 below the top edge, in
+    // the free band under the street floor.
+    const Rect train = sheet.AddAt(0, 294, 256, 48, 0, 0);
+    for (int w = 0; w < 4; ++w) {
+      const int x = train.X + w * 64;
+      sheet.Box({x + 2, train.Y + 8, 60, 30, 0, 0}, w % 2 == 0 ? Rgb{130, 70, 40} : Rgb{90, 100, 60});
+      sheet.Fill(x + 2, train.Y + 8, 60, 2, {180, 170, 150});       // the roof a rider stands on
+      for (int rib = 10; rib < 60; rib += 12) sheet.Fill(x + 2 + rib, train.Y + 12, 2, 24, {60, 40, 30});
+      sheet.Fill(x, train.Y + 37, 64, 3, {40, 40, 45});              // the coupling bar
+      for (int wheel : {12, 50}) {
+        sheet.Disc(x + wheel, train.Y + 42, 6, kOutline, false);
+        sheet.Disc(x + wheel, train.Y + 42, 4, {110, 110, 120}, false);
+      }
+    }
+  }
+  AddDepotTiles(sheet);  // 28 to 42
   sheet.Save(base);
 }
 

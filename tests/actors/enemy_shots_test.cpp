@@ -247,9 +247,19 @@ TEST_F(EnemyShotsTest, TheScriptsObjectsFallAndLieSwayWalkAndStopAtWalls) {
   EXPECT_NE(frames.front(), frames.back());
 }
 
+// Stands where it is put with the spider's enemy type: the web's end hands a hero to it.
+class SpiderDummy : public TEnemy {
+ public:
+  SpiderDummy() { EnemyType = etSpider; }
+  void Update() override {}
+};
+
 TEST_F(EnemyShotsTest, AWebSeizesAHeroDragsItAndHandsItToTheSpider) {
   THero& hero = PutHero(1, 150 + 18 + 25, 150);  // beyond the first strand's reach
-  TEnemy& spider = PutEnemy(0, 116, 60, 150, 200);  // a spider stand-in as the web's end
+  auto dummy = std::make_unique<SpiderDummy>();
+  TEnemy& spider = *dummy;
+  ASSERT_NE(Level().SpawnObject(0, std::move(dummy), 116, 60, 150, 0, 0, 0), 0);
+  spider.Energy = 200;
   TEnemyShot& web = Shot(estWebStrand, 150, 150, 40);
   web.SetTarget(0, 8);
   Tick();
