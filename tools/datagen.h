@@ -23,6 +23,7 @@ void GenerateConfig(const std::string& root);   // game.ini, level/loading.bmp, 
 void GenerateLevels(const std::string& root);   // data/<n>.lvl
 void GenerateSound(const std::string& root);    // sound/wave.ini, samples, themes
 void GenerateSheets(const std::string& root);   // sprite sheets and level tilesets
+void GenerateEnemySheets(const std::string& root);  // sprites/textures/e<type>.*, the enemy kinds
 void GenerateMessages(const std::string& root); // data/message.txt
 void GenerateStory(const std::string& root);    // data/intro.txt, data/outro.txt
 void GenerateVideos(const std::string& root);   // data/video/title.avi, data/video/outro.avi

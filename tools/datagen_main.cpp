@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
     datagen::GenerateLevels(root);
     datagen::GenerateSound(root);
     datagen::GenerateSheets(root);
+    datagen::GenerateEnemySheets(root);
     datagen::GenerateMessages(root);
     datagen::GenerateStory(root);
     datagen::GenerateVideos(root);

@@ -130,7 +130,7 @@ TEST_F(ScriptEnemiesTest, TheBlocksSettingsGoIntoEachEnemyInThePlacingOrder) {
   Script({C(2, 0, 0, 0, "B"), C(15, 4), C(64, 0), C(18, 300, 150), C(19, -1), C(71)});
   S().CreateEnemies("B", 1, smStand);
   EXPECT_EQ(Enemies().back()->MirrorX, 0);
-  EXPECT_EQ(Enemies().back()->Score, 0);
+  EXPECT_EQ(Enemies().back()->Score, 250);  // the alien soldier's own
 }
 
 TEST_F(ScriptEnemiesTest, CountsArePerPlayerWhenAskedAndSpawnsStopWhenTheSlotsAreFull) {
@@ -193,12 +193,13 @@ TEST_F(ScriptEnemiesTest, PlacementEndsAfterItsTriesAndModesWithoutAPlaceEnterAt
   EXPECT_EQ(Enemies().size(), 3u);
   // Inside the view every try draws x and y; the last point is taken when none is clear.
   Wall(3, wkObstacle, 0, 100, 600, 250);
+  // The alien soldier is 30 units wide on either side.
   for (int i = 0; i < 100; ++i) {
-    QueueRandom(320 - 50, i);
+    QueueRandom(320 - 60, i);
     QueueRandom(182 - 148, 1);
   }
   S().CreateEnemies("W", 1, smMaterialise);
-  EXPECT_EQ(std::pair(int{Enemies().back()->X}, int{Enemies().back()->Y}), std::pair(100 + 25 + 99, 149));
+  EXPECT_EQ(std::pair(int{Enemies().back()->X}, int{Enemies().back()->Y}), std::pair(100 + 30 + 99, 149));
   EXPECT_EQ(Enemies().back()->State, esEmerge);
 }
 
