@@ -141,8 +141,16 @@ bool DeleteContext(void* context) {
   return true;
 }
 
+namespace {
+int swaps = 0;
+}  // namespace
+
 void SwapBuffers(void* window) {
-  if (window != nullptr) SDL_GL_SwapWindow(AsWindow(window));
+  if (window == nullptr) return;
+  SDL_GL_SwapWindow(AsWindow(window));
+  ++swaps;
 }
+
+int SwapCount() { return swaps; }
 
 }  // namespace platform

@@ -57,5 +57,7 @@ bool DeleteContext(void* context);
 
 // Shows the frame drawn into the back buffer.
 void SwapBuffers(void* window);
+// The buffer swaps shown so far in this run (tests see whether a frame was shown by it).
+int SwapCount();
 
 }  // namespace platform
