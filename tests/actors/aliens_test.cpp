@@ -488,6 +488,7 @@ TEST_F(AlienFightersTest, VolleyAimsAtTheTargetHero) {
     QueueRandom(4, 0);
     alien.DecideMove();
     ASSERT_EQ(alien.State, esRangedAttack);
+    hero.Untouchable = 1;  // the blobs fly past it: a hero thrown back by one would move the later aims
     EXPECT_EQ(alien.MirrorX, distance < 0 ? 1 : 0);
     TakeSamples();
 
@@ -516,6 +517,23 @@ TEST_F(AlienFightersTest, VolleyAimsAtTheTargetHero) {
     const std::vector<int> samples = TakeSamples();
     EXPECT_EQ(std::count(samples.begin(), samples.end(), 28), 3);
   }
+}
+
+// A target hero gone from its slot during the volley leaves nothing to aim at: the spits are
+// heard, no shot is thrown and nothing is drawn for one.
+TEST_F(AlienFightersTest, VolleyWithoutATargetThrowsNothing) {
+  auto& alien = Put<ProbeSpit>(10, 150, 150);
+  THero& hero = Hero(250, 150);
+  alien.TargetHero = hero.Slot;
+  QueueRandom(4, 0);
+  alien.DecideMove();
+  ASSERT_EQ(alien.State, esRangedAttack);
+  hero.Remove();
+  TakeSamples();
+  Tick(15);
+  EXPECT_TRUE(All<TEnemyShot>().empty());
+  EXPECT_EQ(TakeSamples(), (std::vector<int>{28, 28, 28}));
+  EXPECT_EQ(alien.State, esIdle);
 }
 
 // ---------------------------------------------------------------------------------------------
