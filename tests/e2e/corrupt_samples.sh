@@ -3,12 +3,14 @@
 # status; the other failures go to standard error only.
 source "$(dirname "$0")/lib.sh"
 make_program_folder
+# The samples wave.ini names: the lines after its header up to the first empty one.
+names="$(tr -d '\r' < "$GAME_DIR/sound/wave.ini" | awk '/^\[WAVE_FILENAMES\]$/ {on = 1; next} on && $0 == "" {on = 0} on')"
 count=0
-for sample in "$GAME_DIR"/sound/*.wav; do
-  echo "not a sound" > "$sample"
+while read -r name; do
+  echo "not a sound" > "$GAME_DIR/sound/$name.wav"
   count=$((count + 1))
-done
-[ "$count" -eq 100 ] || fail "$count samples in the sample data, not 100"
+done <<< "$names"
+[ "$count" -eq 100 ] || fail "wave.ini names $count samples, not 100"
 start_game
 wait_for_window 20
 answer_boxes_until_exit 60
