@@ -32,7 +32,7 @@ void GenerateMessages(const std::string& root) {
                                            "/NOCHAR",
                                            "Radio",
                                            "Depot clear.",
-                                           "The night train stays in our hands.",
+                                           "The night train is ours.",
                                            "[]",
                                        });
 }

@@ -146,7 +146,7 @@ void CheckSampleTexts(const std::string& root) {
   }
 
   // Level title cards: the title and the description's lines, centred.
-  for (const char* level : {"1", "2"}) {
+  for (const char* level : {"1", "2", "3"}) {
     const std::vector<std::string> lines = ReadLines(root + "data/" + level + ".lvl");
     if (lines.size() < 2) throw std::runtime_error(std::string("text check: data/") + level + ".lvl is short");
     const std::string where = std::string("data/") + level + ".lvl";

@@ -19,26 +19,11 @@ sed 's/\r$//' "$BUILD_DIR/game.ini" |
 start_game
 wait_for_window 20
 
-shopt -s nullglob
-count_shots() { local shots=("$GAME_DIR"/shot*.bmp); echo "${#shots[@]}"; }
-
-# Takes a shot with the S key, held a little over a tick; sets SHOT.
-take_shot() {
-  local before after
-  before="$(count_shots)"
+# A screenshot that must come (lib.sh's take_shot leaves SHOT empty when none came).
+shot() {
   kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended"
-  xdotool windowfocus "$GAME_WINDOW" 2>/dev/null || true
-  xdotool keydown s
-  sleep 0.1
-  xdotool keyup s
-  for _ in $(seq 30); do
-    after="$(count_shots)"
-    [ "$after" -gt "$before" ] && break
-    sleep 0.1
-  done
-  [ "$after" -gt "$before" ] || fail "no new shot<N>.bmp after pressing S"
-  SHOT="$(ls -t "$GAME_DIR"/shot*.bmp | head -n 1)"
-  sleep 0.3  # written in one go; give a slow disk its moment
+  take_shot
+  [ -n "$SHOT" ] || fail "no new shot<N>.bmp after pressing S"
 }
 
 hold_key() {
@@ -75,7 +60,7 @@ no_box() { [ -z "$(message_boxes)" ] || fail "a message box is open"; }
 declare -A SEEN=()
 for _ in $(seq 120); do
   no_box
-  take_shot
+  shot
   measure
   for k in "${KINDS[@]}"; do [ "$(kind_count "$k")" -gt 40 ] && SEEN[kind$k]=1; done
   [ "${COUNTS[6]}" -ge 12 ] && SEEN[bossbar]=1
@@ -92,7 +77,7 @@ gone=0
 message=0
 for _ in $(seq 60); do
   no_box
-  take_shot
+  shot
   measure
   total=0
   for i in "${!KINDS[@]}"; do total=$(( total + COUNTS[i] )); done
@@ -111,7 +96,7 @@ for _ in $(seq 40); do
   no_box
   [ "${COUNTS[10]}" -gt 40 ] && hold_key Return
   sleep 0.5
-  take_shot
+  shot
   measure
   if [ "${COUNTS[11]}" -gt 50 ]; then completed=1; break; fi
 done
