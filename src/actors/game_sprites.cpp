@@ -231,8 +231,8 @@ bool TSprite::Move(int32_t halfW, int32_t halfD, int32_t dx, int32_t dy) {
     if (wall.Kind <= 0 || wall.Solid == 0) continue;
     if (PathMeetsWall(X, Y, sx, sy, steps, halfW, halfD, wall)) return true;
   }
-  X = static_cast<int16_t>(std::nearbyint(X + steps * sx));
-  Y = static_cast<int16_t>(std::nearbyint(Y + steps * sy));
+  X = RoundTo16(X + steps * sx);
+  Y = RoundTo16(Y + steps * sy);
   return false;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/math_random.h"
+#include "engine/math_round.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void TParticle::Emit(int16_t count, int16_t dirX, int16_t dirY, int16_t spreadX,
     p.VY = static_cast<int16_t>(Random(spreadY + 1) + (-spreadY) / 2 + by);
     p.Age = static_cast<int16_t>(Random(6) - 2);
     p.Rise = static_cast<int16_t>(Random(rise / 3) + (3 * rise) / 4);
-    p.Gravity = static_cast<int16_t>(std::nearbyint(Random(gravity) / 3.0 + (3.0 * gravity) / 4.0));
+    p.Gravity = RoundTo16(Random(gravity) / 3.0 + (3.0 * gravity) / 4.0);
   }
 }
 

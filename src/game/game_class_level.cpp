@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "actors/game_sprites_standins.h"
+#include "engine/math_round.h"
 #include "game/game_class_system.h"
 #include "game/game_screens.h"
 #include "game/main.h"
@@ -71,7 +72,7 @@ double ParallaxFactor(int16_t mode) {
 
 // The camera's share of an axis, rounded to the nearest unit, halves to the even one.
 int32_t ParallaxShift(int16_t mode, int32_t camera) {
-  return static_cast<int32_t>(std::nearbyint(ParallaxFactor(mode) * static_cast<double>(camera)));
+  return RoundTo32(ParallaxFactor(mode) * static_cast<double>(camera));
 }
 
 }  // namespace
@@ -263,12 +264,22 @@ void TLevel::UpdateSprites() {
 void TLevel::Tick() {
   TickCycle = TickCycle == 8 ? 1 : TickCycle + 1;
   TGameScreens& screens = GameScreens();
-  screens.BeginFrame();
-  Game->Tick();
-  // A button press lasts one tick.
-  for (int i = 1; i <= Game->PlayerCount && Game->Players.InRange(i); ++i) Game->Players[i]->ClearPressed();
-  screens.EndFrame();
-  if (GameSystem != nullptr && GameSystem->QuitRequested != 0) GameSystem->RequestShutdown();
+  const auto endProgramWhenAsked = [] {
+    if (GameSystem != nullptr && GameSystem->QuitRequested != 0) GameSystem->RequestShutdown();
+  };
+  try {
+    screens.BeginFrame();
+    Game->Tick();
+    // A button press lasts one tick.
+    for (int i = 1; i <= Game->PlayerCount && Game->Players.InRange(i); ++i) Game->Players[i]->ClearPressed();
+    screens.EndFrame();
+  } catch (...) {
+    // A data file's error ends the tick early. A fatal error has already switched the tick
+    // timer off, so nothing but this shut-down request would ever end the program.
+    endProgramWhenAsked();
+    throw;
+  }
+  endProgramWhenAsked();
 }
 
 // ---------------------------------------------------------------------------------------------

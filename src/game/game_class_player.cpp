@@ -1,6 +1,7 @@
 #include "game/game_class_player.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "actors/game_sprites_shots.h"
 #include "actors/game_sprites_standins.h"
@@ -42,7 +43,10 @@ void TPlayer::ButtonEvent(int button, bool down) {
 
 void TPlayer::AddScore(int32_t points) {
   const int32_t old = Score;
-  Score = static_cast<int32_t>(static_cast<int64_t>(Score) + points);
+  // The sum is held at the ends of the score's range: a score never wraps round to a negative.
+  const int64_t sum = static_cast<int64_t>(Score) + points;
+  Score = static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                                   std::numeric_limits<int32_t>::max()));
   if (points <= 0) return;
   ScorePopup = static_cast<int16_t>(ScoreTimer == 0 ? points : static_cast<int64_t>(ScorePopup) + points);
   ScoreTimer = 15;

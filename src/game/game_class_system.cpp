@@ -16,9 +16,13 @@ TLevel* GameLevel = nullptr;
 
 namespace {
 int fatalErrors = 0;
+int failedStarts = 0;
 }  // namespace
 
 int FatalErrorsSeen() { return fatalErrors; }
+void NoteFailedStart() { ++failedStarts; }
+int FailedStartsSeen() { return failedStarts; }
+bool RunFailed() { return fatalErrors > 0 || failedStarts > 0; }
 
 TSystem::TSystem() {
   Randomize();

@@ -57,6 +57,12 @@ class TSystem {
 
 // The fatal errors reported so far in this run; the exit status is non-zero after one.
 int FatalErrorsSeen();
+// A start that cannot go on as set up (the program closes without a fatal error of its own):
+// the exit status is non-zero after one, too.
+void NoteFailedStart();
+int FailedStartsSeen();
+// True once the run has failed: its exit status is then non-zero.
+bool RunFailed();
 
 extern TSystem* GameSystem;
 extern TLevel* GameLevel;

@@ -11,7 +11,8 @@
 
 namespace {
 
-// A value game.ini may not hold: said on standard error, and the default is kept.
+// A value game.ini may not hold: said on standard error, naming the value kept instead (the
+// default, or what an earlier section of the same kind set).
 void RefuseValue(const std::string& what, int32_t value, const std::string& kept) {
   std::fprintf(stderr, "game.ini: %s %d is out of range; %s is used instead\n", what.c_str(), value, kept.c_str());
 }
@@ -40,17 +41,17 @@ void TSystem::LoadIni() {
         const int32_t height = ini.ReadInt();
         const int32_t depth = ini.ReadInt();
         if (width < 320 || width > 16384) {
-          RefuseValue("screen width", width, "640");
+          RefuseValue("screen width", width, std::to_string(GameLevel->ScreenWidth));
         } else {
           GameLevel->ScreenWidth = static_cast<int16_t>(width);
         }
         if (height < 240 || height > 16384) {
-          RefuseValue("screen height", height, "480");
+          RefuseValue("screen height", height, std::to_string(GameLevel->ScreenHeight));
         } else {
           GameLevel->ScreenHeight = static_cast<int16_t>(height);
         }
         if (depth != 8 && depth != 15 && depth != 16 && depth != 24 && depth != 32) {
-          RefuseValue("colour depth", depth, "32");
+          RefuseValue("colour depth", depth, std::to_string(GameLevel->ColorDepth));
         } else {
           GameLevel->ColorDepth = static_cast<int16_t>(depth);
         }
@@ -59,12 +60,12 @@ void TSystem::LoadIni() {
         const int32_t level = ini.ReadInt();
         const int32_t hero = ini.ReadInt();
         if (level < 0 || level > 32767) {
-          RefuseValue("start level", level, "0");
+          RefuseValue("start level", level, std::to_string(game.LevelNumber));
         } else {
           game.LevelNumber = static_cast<int16_t>(level);
         }
         if (hero < 1 || hero > 3) {
-          RefuseValue("hero type", hero, "1");
+          RefuseValue("hero type", hero, std::to_string(heroType));
         } else {
           heroType = static_cast<int16_t>(hero);
         }
@@ -94,7 +95,8 @@ void TSystem::LoadIni() {
       if (current == "[JOYSTICK]") {
         const int32_t joystickPlayer = ini.ReadInt();
         if (joystickPlayer < 0 || joystickPlayer > 3) {
-          RefuseValue("joystick player", joystickPlayer, "0 (none)");
+          RefuseValue("joystick player", joystickPlayer,
+                      JoystickPlayer == 0 ? std::string("0 (none)") : std::to_string(JoystickPlayer));
         } else {
           JoystickPlayer = static_cast<int16_t>(joystickPlayer);
         }

@@ -23,7 +23,7 @@ int main(int, char**) {
     platform::ShowErrorBox(error.what());
     status = 1;
   }
-  if (FatalErrorsSeen() > 0) status = 1;
+  if (RunFailed()) status = 1;
   delete Form1;
   Form1 = nullptr;
   platform::Application::StopPlatform();

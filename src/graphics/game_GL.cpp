@@ -60,6 +60,8 @@ bool CreateRenderContext(int16_t width, int16_t height, int16_t colourBits) {
         GameLevel->FullScreen = 0;
       } else {
         platform::ShowMessageBox("Error", "Program Will Now Close.", platform::MsgIcon::Error);
+        // The program ends without having played: a failure to start as set up.
+        NoteFailedStart();
         GameSystem->QuitRequested = 1;
         return false;
       }

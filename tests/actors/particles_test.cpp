@@ -66,6 +66,31 @@ TEST_F(ParticleTest, EmitScattersParticlesWithinTheirRanges) {
   }
 }
 
+TEST_F(ParticleTest, GravityIsRoundedToTheNearestHalvesToEvenAndHeldInSixteenBits) {
+  const struct {
+    int16_t gravity;
+    int32_t draw;  // random(gravity)
+    int16_t result;
+  } cases[] = {
+      {6, 0, 4},               // 4.5: the even neighbour, not 5
+      {6, 3, 6},               // 5.5
+      {4, 2, 4},               // 3.67
+      {32767, 32766, 32767},   // 35497.25 does not fit: held at the top
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "gravity " << c.gravity << ", draw " << c.draw);
+    TParticle& burst = Burst();
+    // One particle, no spread, no direction, no rise: the draws in their order.
+    for (const auto& [n, value] : {std::pair{0, 0}, {0, 0}, {11, 5}, {1, 0}, {1, 0}, {6, 2}, {0, 0}}) {
+      QueueRandom(n, value);
+    }
+    QueueRandom(c.gravity, c.draw);
+    burst.Emit(1, 0, 0, 0, 0, 0, c.gravity, 8, 0, 1, 1, 1, 0);
+    EXPECT_EQ(burst.Points[1].Gravity, c.result);
+    burst.Remove();
+  }
+}
+
 TEST_F(ParticleTest, ABurstKeepsAtMostSixtyFourParticles) {
   TParticle& burst = Burst();
   burst.Emit(100, 0, 0, 4, 2, 6, 2, 8, 0, 1, 1, 1, 0);

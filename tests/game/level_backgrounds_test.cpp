@@ -30,6 +30,8 @@ TEST_F(BackgroundTest, ParallaxModesScaleTheCameraAndRoundHalvesToEven) {
       {0, 5, 100}, {1, 5, 95},  {1, 7, 93},  {2, 5, 97},  {2, 7, 95}, {3, 5, 98},  {3, 7, 96},
       {4, 5, 98},  {4, 7, 98},  {5, 5, 92},  {5, 7, 90},  {6, 7, 86}, {7, 7, 79},  {9, 7, 93},
       {-1, 7, 93}, {3, -1, 100}, {3, -3, 102}, {5, 1000, -1400},
+      // A shift beyond the 32-bit range is held at its end (100 - (2^31 - 1) keeps 101 in 16 bits).
+      {7, 1000000000, 101},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " camera " << c.camera);

@@ -3,11 +3,24 @@
 #include <gtest/gtest.h>
 
 #include "game/level_fixture.h"
+#include "game/main.h"
+#include "platform/text_file.h"
 
 namespace {
 
 using level_testing::LevelFixture;
 using level_testing::ScriptedSprite;
+
+// The main window's timers (no window is opened), which show whether a tick asked for the
+// program's end.
+struct MainWindowTimers {
+  MainWindowTimers() {
+    Form1 = &form;
+    form.Timer.SetEnabled(true);
+  }
+  ~MainWindowTimers() { Form1 = nullptr; }
+  TForm1 form;
+};
 
 class SlotTest : public LevelFixture {
  protected:
@@ -231,10 +244,40 @@ TEST_F(SlotTest, TheTickAdvancesTheClockFramesTheGameAndEndsPressesAndTheProgram
   EXPECT_EQ(calls[1], "DrawMenu");
   EXPECT_EQ(calls[2], "EndFrame");
 
-  EXPECT_EQ(GameSystem->QuitRequested, 0);
+  // The quit flag makes the tick's last step the shut-down request: the tick timer stops and
+  // the one that closes the window starts.
+  MainWindowTimers window;
+  Level().Tick();
+  EXPECT_FALSE(window.form.ShutdownTimer.Enabled());
   GameSystem->QuitRequested = 1;
   Level().Tick();
-  EXPECT_EQ(GameSystem->QuitRequested, 1);
+  EXPECT_FALSE(window.form.Timer.Enabled());
+  EXPECT_TRUE(window.form.ShutdownTimer.Enabled());
+}
+
+TEST_F(SlotTest, ATickEndedByADataFileErrorStillEndsTheProgramAfterAFatalError) {
+  const struct {
+    bool fatal;
+    bool shutDown;
+  } cases[] = {{false, false}, {true, true}};  // the quit flag, once set, stays
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fatal ? "fatal error, then the file's error" : "the file's error alone");
+    MainWindowTimers window;
+    ScriptedSprite* sprite = PutScripted(5, skPatternSprite);
+    sprite->OnUpdate = [&](ScriptedSprite& self) {
+      if (c.fatal) GameSystem->FatalError("Cannot play MP3 stream!");
+      self.OnUpdate = nullptr;
+      throw platform::DataFileError("message.txt, line 3: a variant marker needs a digit: \"/x\"");
+    };
+    Game().State = gsPlay;
+    EXPECT_THROW(Level().Tick(), platform::DataFileError);
+    EXPECT_EQ(window.form.ShutdownTimer.Enabled(), c.shutDown);
+    // Without a fatal error the game goes on: the next tick runs as usual.
+    if (!c.fatal) {
+      EXPECT_NO_THROW(Level().Tick());
+    }
+    sprite->Remove();
+  }
 }
 
 }  // namespace

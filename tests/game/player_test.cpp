@@ -202,6 +202,25 @@ TEST_F(ScoreTest, OneExtraLifeForAGainThatPassesAMultipleOfTwentyThousand) {
   EXPECT_EQ(popup->Aux, 0);
 }
 
+TEST_F(ScoreTest, TheScoreHoldsAtTheEndsOfItsRange) {
+  const struct {
+    int32_t score, gain, result;
+  } cases[] = {
+      {2147480000, 10000, 2147483647},
+      {2147483647, 1, 2147483647},
+      {-2147480000, -10000, -2147483647 - 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.score << " + " << c.gain);
+    TPlayer& player = Player(1);
+    player.Score = c.score;
+    player.Lives = 3;
+    player.AddScore(c.gain);
+    EXPECT_EQ(player.Score, c.result);
+    EXPECT_EQ(player.Lives, 3);  // holding at the top passes no further multiple of 20000
+  }
+}
+
 TEST_F(ScoreTest, TheScorePopupSumsTheGainsWhileItShows) {
   TPlayer& player = Player(2);
   player.AddScore(100);

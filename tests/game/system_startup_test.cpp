@@ -105,6 +105,33 @@ TEST_F(SystemTest, ValuesOutsideTheirRangesKeepTheDefaults) {
   EXPECT_TRUE(boxes.Boxes.empty());
 }
 
+TEST_F(SystemTest, ARefusedValueNamesTheValueKeptInstead) {
+  const struct {
+    const char* ini;
+    const char* line;
+  } cases[] = {
+      {"[STARTUP]\n5\n2\n[STARTUP]\n-1\n2\n", "start level -1 is out of range; 5 is used instead"},
+      {"[STARTUP]\n5\n2\n[STARTUP]\n5\n7\n", "hero type 7 is out of range; 2 is used instead"},
+      {"[SCREENMODE]\nFALSE\n800\n600\n16\n[SCREENMODE]\nFALSE\n100\n600\n16\n",
+       "screen width 100 is out of range; 800 is used instead"},
+      {"[SCREENMODE]\nFALSE\n800\n600\n16\n[SCREENMODE]\nFALSE\n800\n20000\n16\n",
+       "screen height 20000 is out of range; 600 is used instead"},
+      {"[SCREENMODE]\nFALSE\n800\n600\n16\n[SCREENMODE]\nFALSE\n800\n600\n12\n",
+       "colour depth 12 is out of range; 16 is used instead"},
+      {"[JOYSTICK]\n2\n0\n0\n0\n[JOYSTICK]\n9\n0\n0\n0\n", "joystick player 9 is out of range; 2 is used instead"},
+      {"[STARTUP]\n-1\n1\n", "start level -1 is out of range; 0 is used instead"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ini);
+    scene.reset();
+    scene = std::make_unique<testing_support::GameScene>(dir);
+    ::testing::internal::CaptureStderr();
+    LoadIni(c.ini);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(std::string("game.ini: ") + c.line), std::string::npos) << said;
+  }
+}
+
 TEST_F(SystemTest, AMissingGameIniIsAFatalErrorAndTheDefaultGameIsStillPrepared) {
   GameSystem->LoadIni();
   ASSERT_EQ(boxes.Boxes.size(), 1u);

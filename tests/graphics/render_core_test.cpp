@@ -82,7 +82,9 @@ TEST_F(RenderCoreTest, RefusedFullScreenAnsweredNoClosesTheProgram) {
   GameLevel->ScreenWidth = 800;
   GameLevel->ScreenHeight = 600;
   GameLevel->ColorDepth = 16;
+  const int failedStarts = FailedStartsSeen();
   EXPECT_FALSE(CreateContextFromSettings());
+  EXPECT_EQ(FailedStartsSeen(), failedStarts + 1);  // the exit status is a failure's
   EXPECT_EQ(Memo(), std::vector<std::string>{"Set device mode to 800x600x16..."});
   ASSERT_EQ(boxes.Boxes.size(), 2u);
   EXPECT_EQ(boxes.Boxes[1].Caption, "Error");
