@@ -17,6 +17,7 @@ void PutLE32(std::vector<uint8_t>& out, int32_t value);
 
 void GenerateConfig(const std::string& root);   // game.ini, level/loading.bmp, data/char<n>.smv
 void GenerateLevels(const std::string& root);   // data/<n>.lvl
+void GenerateLevel80(const std::string& root);  // data/80.lvl, the freight yard (a test level)
 void GenerateSound(const std::string& root);    // sound/wave.ini, samples, themes
 void GenerateSheets(const std::string& root);   // sprite sheets and level tilesets
 void GenerateMessages(const std::string& root); // data/message.txt

@@ -147,15 +147,21 @@ TEST_F(WeaponShotTest, TheBoomerangFollowsItsOwnersFacingAndKeepsItsOwnWithoutOn
   EXPECT_EQ(ownerless.X, 177 - 22);
 
   // Over its 24 ticks it ends 24 behind its start, hitting every tick it overlaps a target.
+  // It removes itself and leaves its last after-image in its own slot: the level's loop runs it.
   TWeaponShot& full = Shot(wstBoomerang, 0, hero->Slot, 177, 180, 48, 0);
   TEnemy& target = PutEnemy(41, 177, 180, 2000);
+  std::vector<int> hits;
   for (int tick = 1; tick <= 24; ++tick) {
-    target.SetState(esIdle, 0);
-    full.Update();
+    target.SetState(esIdle, 0);  // up again, where it stood
+    target.X = 177;
+    const int16_t before = target.Energy;
+    Tick();
+    if (target.Energy < before) hits.push_back(tick);
   }
   EXPECT_EQ(full.Kind, 0);
   EXPECT_EQ(full.X, 177 - 24);
-  EXPECT_LT(target.Energy, 2000 - 48);
+  // 25 is within the target's half width: out and back again.
+  EXPECT_EQ(hits, (std::vector<int>{1, 22, 23, 24}));
 }
 
 TEST_F(WeaponShotTest, ShotsAtHeroesHitOnlyAHeroInThePlayersSlot) {
