@@ -14,6 +14,10 @@ void WriteText(const std::string& path, const std::vector<std::string>& lines);
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 void PutLE16(std::vector<uint8_t>& out, int32_t value);
 void PutLE32(std::vector<uint8_t>& out, int32_t value);
+// Starts a program with fixed arguments, no shell in between; 0 when it cannot be started.
+int StartProgram(const std::vector<std::string>& args);
+// The program's exit status; 128 when it did not exit normally.
+int WaitProgram(int pid);
 
 void GenerateConfig(const std::string& root);   // game.ini, level/loading.bmp, data/char<n>.smv
 void GenerateLevels(const std::string& root);   // data/<n>.lvl
@@ -22,5 +26,6 @@ void GenerateSound(const std::string& root);    // sound/wave.ini, samples, them
 void GenerateSheets(const std::string& root);   // sprite sheets and level tilesets
 void GenerateMessages(const std::string& root); // data/message.txt
 void GenerateStory(const std::string& root);    // data/intro.txt, data/outro.txt
+void GenerateVideos(const std::string& root);   // data/video/title.avi, data/video/outro.avi
 
 }  // namespace datagen

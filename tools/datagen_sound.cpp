@@ -2,13 +2,9 @@
 // sweeps, clicks, noise bursts), and the music themes 1 to 16 as short MP3 loops, synthesised
 // here and encoded with the system's ffmpeg. Without ffmpeg the themes are skipped with a note,
 // so the build still succeeds and the game then reports the themes as not found.
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -17,8 +13,6 @@
 #include <vector>
 
 #include "datagen.h"
-
-extern char** environ;
 
 namespace datagen {
 namespace {
@@ -187,25 +181,6 @@ std::vector<double> ThemeSignal(int n) {
   return out;
 }
 
-// Starts a program with fixed arguments, no shell in between; 0 when it cannot be started.
-pid_t Start(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return 0;
-  return pid;
-}
-
-// The program's exit status; 128 when it did not exit normally.
-int Wait(pid_t pid) {
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return 128;
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-}
-
 // The themes are encoded side by side, one ffmpeg each, and each lands under its own name only
 // when its encoding succeeded, so a failed run never leaves a cut-off MP3 behind.
 void WriteThemes(const std::string& sound) {
@@ -217,7 +192,7 @@ void WriteThemes(const std::string& sound) {
   }
   struct Job {
     std::string target, partial;
-    pid_t pid = 0;
+    int pid = 0;
   };
   std::vector<Job> jobs;
   for (int n = 1; n <= kThemeCount; ++n) {
@@ -225,7 +200,7 @@ void WriteThemes(const std::string& sound) {
     const std::string source = scratch + "/" + name + ".wav";
     Job job{sound + name + ".mp3", sound + name + ".mp3.part"};
     WriteBytes(source, WaveFile(ThemeSignal(n), 16));
-    job.pid = Start({"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-i", source,
+    job.pid = StartProgram({"ffmpeg", "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-i", source,
                      "-codec:a", "libmp3lame", "-b:a", "48k", "-f", "mp3", job.partial});
     if (job.pid == 0) {
       std::fprintf(stderr, "datagen: ffmpeg not found: music themes skipped\n");
@@ -235,7 +210,7 @@ void WriteThemes(const std::string& sound) {
   }
   int failed = 0;
   for (const Job& job : jobs) {
-    const bool encoded = Wait(job.pid) == 0;
+    const bool encoded = WaitProgram(job.pid) == 0;
     std::error_code error;
     if (encoded) fs::rename(job.partial, job.target, error);
     if (!encoded || error) ++failed;

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int32_t kHighestFreeSlot = -1;
-constexpr int32_t kLowestFreeSlot = 0;
 
 // The boss types of the boss sprite kinds; every other enemy kind is its script type + 100.
 struct TBossKind {
@@ -81,10 +79,6 @@ TEnemy::TEnemy() {
   SetState(esIdle, 0);
 }
 
-void TEnemy::PlaySample(int32_t sample) {
-  if (sample > 0 && GameLevel != nullptr) GameLevel->Game->PlaySound(Clamp16(sample));
-}
-
 void TEnemy::SetState(uint8_t state, int16_t tick) {
   State = state;
   StateTick = tick;
@@ -133,12 +127,12 @@ void TEnemy::Enter(int16_t x, int16_t y, int16_t spawnMode) {
     default: break;  // no entry: the state from the constructor stays
   }
   // Placed in the right half of the view, or at its middle, it faces left.
-  MirrorX = x >= GameLevel->CameraX + 160 ? 1 : 0;
+  MirrorX = x >= Level().CameraX + 160 ? 1 : 0;
   if (EnemyType < etContainer) BaseFrame = static_cast<uint16_t>(GameScreens().LoadEnemySheet(EnemyType));
 }
 
 void TEnemy::SetEnergy(int32_t energy) {
-  const TGame& game = *GameLevel->Game;
+  const TGame& game = Game();
   const int32_t e = energy == -1 ? TGame::EnemyBaseEnergy(EnemyType) : energy;
   // Two roundings, one per factor; held in 32 bits so that big energies do not wrap, then
   // held at the most the energy field takes.
@@ -155,8 +149,7 @@ void TEnemy::SetWeapon(int16_t weapon, int16_t ammo) {
 }
 
 void TEnemy::DropWeapon() {
-  const int16_t slot = GameLevel->SpawnSprite(kHighestFreeSlot, skBonusItem, X, Y, 25, 0, 0);
-  if (auto* item = GameLevel->SpriteAs<TBonusItem>(slot)) {
+  if (auto* item = Level().Spawn<TBonusItem>(kSlotHighestFree, X, Y, 25, 0, 0)) {
     item->Setup(Clamp16(static_cast<int64_t>(Weapon) + wcBonusItemBase), Clamp16(Ammo), MirrorX != 0 ? -1 : 1, 1);
   }
   Weapon = 0;
@@ -180,8 +173,8 @@ void TEnemy::TakeHit(int32_t damage, uint8_t knockdown, uint8_t accumulate, uint
 
   if (Energy < 1 && before > 0) {
     const bool fire = hitKind == hkFire;
-    PlaySample(DeathSample(EnemyType, fire));
-    if (fire) PlaySample(kFireKillSample);
+    PlaySound(DeathSample(EnemyType, fire));
+    if (fire) PlaySound(kFireKillSample);
     Energy = 0;
     knockdown = 1;
     if (EnemyType >= etContainer) {
@@ -189,7 +182,7 @@ void TEnemy::TakeHit(int32_t damage, uint8_t knockdown, uint8_t accumulate, uint
     } else {
       // May run the death event, which may even give this slot to another object; this one
       // stays valid until the sprite loop ends, so the hit goes on with it.
-      GameLevel->Script.OnEnemyKilled(Slot);
+      Level().Script.OnEnemyKilled(Slot);
     }
   }
 
@@ -220,14 +213,13 @@ void TEnemy::EmitBurnEffects() {
   const int16_t ey = static_cast<int16_t>(Y + 2);
   const int16_t ez = static_cast<int16_t>(Y - py - 2);  // at the picture's middle, in front of it
 
-  const int16_t flicker = GameLevel->SpawnSprite(kHighestFreeSlot, skImpact, px, ey, ez, MirrorX, 0);
-  if (auto* impact = GameLevel->SpriteAs<TImpact>(flicker)) impact->SetKind(ikFlameFlicker);
-  const int16_t smoke = GameLevel->SpawnSprite(kHighestFreeSlot, skFadingImage, px, ey, ez, MirrorX, 0);
-  if (auto* image = GameLevel->SpriteAs<TFadingImage>(smoke)) image->Setup(SheetPicture(shSystem, 125), 5, 0.17, 0.06);
+  if (auto* flicker = Level().Spawn<TImpact>(kSlotHighestFree, px, ey, ez, MirrorX, 0)) flicker->SetKind(ikFlameFlicker);
+  if (auto* smoke = Level().Spawn<TFadingImage>(kSlotHighestFree, px, ey, ez, MirrorX, 0)) {
+    smoke->Setup(SheetPicture(shSystem, 125), 5, 0.17, 0.06);
+  }
   if (StateTick % 2 != 0) {
-    const int16_t sparks = GameLevel->SpawnSprite(kLowestFreeSlot, skParticle, px, ey, ez, 0, 0);
-    if (auto* particle = GameLevel->SpriteAs<TParticle>(sparks)) {
-      particle->Emit(20, 0, 0, 14, 2, 7, 1, 5, 0, 1.0, 0.7, 0.3, 0);
+    if (auto* sparks = Level().Spawn<TParticle>(kSlotLowestFree, px, ey, ez, 0, 0)) {
+      sparks->Emit(20, 0, 0, 14, 2, 7, 1, 5, 0, 1.0, 0.7, 0.3, 0);
     }
   }
 }

@@ -262,10 +262,6 @@ class TEnemy : public TSprite {
   // gun's pattern (shots, flashes, beam or rocket) and draws the gun in the hands.
   void WeaponAttackTick(int16_t frame, int16_t fireFrame, int16_t restDx, int16_t restZ, int16_t fireDx,
                         int16_t fireZ);
-
- protected:
-  // Plays a sample when its number is above 0.
-  static void PlaySample(int32_t sample);
 };
 
 // Stands in for every kind and boss whose own class is not written yet: half size 25 x 5, the

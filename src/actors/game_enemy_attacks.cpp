@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int32_t kHighestFreeSlot = -1;
 constexpr int32_t kNoWalkTarget = -99;
 
 // Calls f(hero, player number) for the heroes in play: the hero in the slot of every active
@@ -55,7 +54,7 @@ bool TEnemy::HitHeroesAround(int16_t rangeX, int16_t rangeY, int16_t damage, int
     hero.MirrorX = rightOfUs ? 1 : 0;  // turns towards the enemy
     hit = true;
   });
-  PlaySample(sound);
+  PlaySound(sound);
   return hit;
 }
 
@@ -70,18 +69,18 @@ bool TEnemy::Strike(int32_t range, int32_t damage, int32_t height, int32_t hitSo
     hero.TakeDamage(damage, knockdown != 0);
     hero.MirrorX = heroX > X ? 1 : 0;
     const int16_t sparkX = static_cast<int16_t>((X + DirSign(range) + heroX) / 2);
-    const int16_t slot = GameLevel->SpawnSprite(kHighestFreeSlot, skImpact, sparkX, Add16(Y, 20),
-                                                static_cast<int16_t>(height + 20), 0, 0);
-    if (auto* spark = GameLevel->SpriteAs<TImpact>(slot)) spark->SetKind(ikHitSpark);
+    if (auto* spark = Level().Spawn<TImpact>(kSlotHighestFree, sparkX, Add16(Y, 20), static_cast<int16_t>(height + 20), 0, 0)) {
+      spark->SetKind(ikHitSpark);
+    }
     TargetHero = hero.Slot;
     hit = true;
   });
-  PlaySample(hit ? hitSound : missSound);
+  PlaySound(hit ? hitSound : missSound);
   return hit;
 }
 
 void TEnemy::PickTarget(uint8_t includeBusy) {
-  TLevel& level = *GameLevel;
+  TLevel& level = Level();
   TGame& game = *level.Game;
   TargetHero = 0;
   // How many living enemies target each player's hero; 9999 for a player that does not qualify.
@@ -111,12 +110,12 @@ void TEnemy::PickTarget(uint8_t includeBusy) {
 }
 
 bool TEnemy::IsWellInView() const {
-  const int32_t cx = GameLevel->CameraX, cy = GameLevel->CameraY;
+  const int32_t cx = Level().CameraX, cy = Level().CameraY;
   return cx + 7 < X && X < cx + 313 && cy <= Y && Y <= cy + 240;
 }
 
 void TEnemy::ReturnToView() {
-  const int32_t cx = GameLevel->CameraX, cy = GameLevel->CameraY;
+  const int32_t cx = Level().CameraX, cy = Level().CameraY;
   TargetX = X;
   TargetY = Y;
   if (X > cx + 280 - HalfWidth) TargetX = cx + 320 - HalfWidth;
@@ -126,7 +125,7 @@ void TEnemy::ReturnToView() {
 }
 
 void TEnemy::Wander(uint8_t itemClass) {
-  TLevel& level = *GameLevel;
+  TLevel& level = Level();
   const int32_t cx = level.CameraX, cy = level.CameraY;
   // Wandering leans towards the middle of the view.
   int32_t lowX = X > cx + 160 ? X - 160 : X - 50;
@@ -153,7 +152,7 @@ void TEnemy::Wander(uint8_t itemClass) {
 }
 
 void TEnemy::Approach(uint8_t side, int32_t distance) {
-  TLevel& level = *GameLevel;
+  TLevel& level = Level();
   const THero* hero = level.HeroAt(TargetHero);
   if (hero == nullptr) return;
   const int32_t hx = hero->X, hy = hero->Y;
@@ -213,7 +212,7 @@ void TEnemy::Approach(uint8_t side, int32_t distance) {
 }
 
 void TEnemy::Think(uint8_t mode, int32_t reach, uint8_t includeBusy, uint8_t itemClass) {
-  TLevel& level = *GameLevel;
+  TLevel& level = Level();
   const auto target = [&]() { return TargetHero > 0 ? level.HeroAt(TargetHero) : nullptr; };
   switch (mode) {
     case tmMelee:
@@ -300,7 +299,7 @@ void TEnemy::Think(uint8_t mode, int32_t reach, uint8_t includeBusy, uint8_t ite
 }
 
 void TEnemy::LookForItem(uint8_t itemClass) {
-  TLevel& level = *GameLevel;
+  TLevel& level = Level();
   for (int slot = level.Sprites.Low; slot <= level.Sprites.High; ++slot) {
     const TBonusItem* item = level.SpriteAs<TBonusItem>(slot);
     if (item != nullptr && item->IsCollectableBonus() && item->IsNear(10, 5, X, Y) && item->IsOfClass(itemClass)) {
@@ -311,7 +310,7 @@ void TEnemy::LookForItem(uint8_t itemClass) {
 }
 
 void TEnemy::CarryHeldHero(int16_t dx, int16_t dz) {
-  THero* hero = HeldHero > 0 ? GameLevel->HeroAt(HeldHero) : nullptr;
+  THero* hero = HeldHero > 0 ? Level().HeroAt(HeldHero) : nullptr;
   if (hero == nullptr || hero->State != 13) {
     HeldHero = 0;  // it broke free or was knocked away
     return;
@@ -324,7 +323,7 @@ void TEnemy::CarryHeldHero(int16_t dx, int16_t dz) {
 
 void TEnemy::HitHeldHero(int16_t damage, uint8_t release) {
   if (HeldHero <= 0) return;
-  if (THero* hero = GameLevel->HeroAt(HeldHero)) hero->TakeDamageWhileGrabbed(damage, release != 0);
+  if (THero* hero = Level().HeroAt(HeldHero)) hero->TakeDamageWhileGrabbed(damage, release != 0);
   if (release != 0) HeldHero = 0;
 }
 

@@ -27,7 +27,7 @@ void TEnemy::HeldTick(int16_t heldFrame, int16_t idleFrame) {
   if (t == 1) Frame = idleFrame;
   if (Between(t, 101, 200)) Frame = Add16(heldFrame, 1);
   // The holder's slot is read afresh: the hero may be gone.
-  THero* holder = GameLevel->HeroAt(TargetHero);
+  THero* holder = Level().HeroAt(TargetHero);
   if (t == 34 && holder != nullptr && holder->Phase > 99) StateTick = 2;  // its knee or throw goes on
   if (StateTick == 35) {
     if (holder != nullptr) {
@@ -96,7 +96,7 @@ void TEnemy::PickUpTick(int16_t frame, uint8_t itemClass) {
   Frame = frame;
   StateTick = Add16(StateTick, 1);
   if (StateTick != 3) return;
-  TLevel& level = *GameLevel;
+  TLevel& level = Level();
   for (int slot = level.Sprites.Low; slot <= level.Sprites.High; ++slot) {
     TBonusItem* item = level.SpriteAs<TBonusItem>(slot);
     if (item == nullptr || !item->IsCollectableBonus() || !item->IsNear(10, 5, X, Y) || !item->IsOfClass(itemClass)) {
@@ -214,7 +214,7 @@ void TEnemy::RideTrainTick(int16_t frame, int16_t jumpFrame) {
     Shadow = 0;
     // The last shown background whose name begins with "Train" carries it.
     int32_t vx = 0, vy = 0;
-    for (const TLevelBackground& background : GameLevel->Backgrounds) {
+    for (const TLevelBackground& background : Level().Backgrounds) {
       const std::string& name = background.Name.str();
       if (background.Image > 0 && name.size() >= 5 && name.compare(0, 5, "Train") == 0) {
         vx = background.VX;

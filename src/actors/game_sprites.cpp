@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "actors/game_sprites_enemyshots.h"
 #include "actors/game_sprites_standins.h"
 #include "engine/math_round.h"
 #include "game/game_class_level.h"
@@ -313,7 +314,7 @@ constexpr FactoryRow kSpriteFactory[] = {
     {5003, Make<TPlayerWeapon>},       // TPlayerWeapon
     {5004, Make<TWeaponShot>},         // TWeaponShot
     {5005, Make<TParticle>},           // TParticle
-    {6001, Make<TSprite>},             // TEnemyShot
+    {6001, Make<TEnemyShot>},          // TEnemyShot
     {8001, Make<TBonusItem>},          // TBonusItem
     {9001, Make<TFadingImage>},        // TFadingImage
     {9999, Make<TPatternSprite>},      // TPatternSprite

@@ -119,8 +119,9 @@ class TSprite {
   // A bonus item lying on the floor, ready to be picked up.
   bool IsCollectableBonus() const;
   bool IsNear(int32_t rangeX, int32_t rangeY, int32_t px, int32_t py) const;
-  // Frees the slot; the object stays in it until a spawn reuses it.
-  void Remove() { Kind = 0; }
+  // Frees the slot; the object stays in it until a spawn reuses it. Virtual so that an object
+  // holding another (a boss holding a hero) can let go of it first.
+  virtual void Remove() { Kind = 0; }
 
   // What every sprite class shares.
   // The 16-bit wrap-around add of the stored coordinates and counters.

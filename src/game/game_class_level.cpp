@@ -11,6 +11,8 @@
 
 TLevel::TLevel() : Game(std::make_unique<TGame>()) {
   for (auto& slot : Sprites) slot = std::make_unique<TSprite>();
+  // A tick replaces a few dozen objects at most; a level load replaces all 128.
+  released_.reserve(2 * Sprites.Count);
 }
 
 // The members go in reverse order: the sprites first, then the game, then the script.
@@ -149,10 +151,7 @@ int16_t TLevel::ChooseSlot(int32_t request) const {
 }
 
 void TLevel::Release(std::unique_ptr<TSprite> old) {
-  if (old != nullptr && old.get() == running_) {
-    releasedRunning_ = std::move(old);
-  }
-  // Any other object is released here, as `old` goes out of scope.
+  if (old != nullptr) released_.push_back(std::move(old));
 }
 
 void TLevel::ReplaceSlot(int slot, std::unique_ptr<TSprite> object) {
@@ -231,14 +230,11 @@ void TLevel::UpdateSprites() {
   TGameScreens& screens = GameScreens();
   screens.ClearDrawList();
   bool enemies = false;
+  enemiesCreated_ = false;
   for (int slot = Sprites.Low; slot <= Sprites.High; ++slot) {
     TSprite* sprite = Sprites[slot].get();
     if (sprite->Kind <= 0) continue;
-    running_ = sprite;
     sprite->Update();
-    running_ = nullptr;
-    // A sprite replaced in its own slot during its update is released only now.
-    releasedRunning_.reset();
 
     // From here on the slot's present object counts: the replacement, when there is one.
     TSprite* present = Sprites[slot].get();
@@ -251,7 +247,10 @@ void TLevel::UpdateSprites() {
       if (present->IsVisible()) screens.AddToDrawList(static_cast<int16_t>(slot));
     }
   }
-  Game->EnemiesPresent = enemies ? 1 : 0;
+  // Objects taken out of their slots during the loop (or since the last one) are released
+  // only now that nothing runs on them.
+  released_.clear();
+  Game->EnemiesPresent = enemies || enemiesCreated_ ? 1 : 0;
   screens.SortDrawList();
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "actors/game_sprites.h"
 #include "engine/zex_string.h"
@@ -162,6 +163,9 @@ class TLevel {
 
   // One tick of all sprites and the draw list.
   void UpdateSprites();
+  // The script has created enemies: the running sprite loop counts them as present, even
+  // those in slots it has passed already.
+  void NoteEnemiesCreated() { enemiesCreated_ = true; }
   // The whole game tick.
   void Tick();
 
@@ -188,12 +192,13 @@ class TLevel {
  private:
   static TEnemy* EnemyOf(TSprite* sprite);
   int16_t ChooseSlot(int32_t request) const;
-  // Releases an object taken out of its slot; the one whose update is running lives on until
-  // its update has returned.
+  // Keeps an object taken out of its slot until the end of the next sprite loop: the one
+  // whose update is running, and any other that code further up the stack still works on (an
+  // enemy whose killing hit ran a death event that gave its slot to a new enemy).
   void Release(std::unique_ptr<TSprite> old);
 
-  TSprite* running_ = nullptr;
-  std::unique_ptr<TSprite> releasedRunning_;
+  std::vector<std::unique_ptr<TSprite>> released_;
+  bool enemiesCreated_ = false;
 };
 
 extern TLevel* GameLevel;

@@ -8,6 +8,7 @@
 #include "graphics/game_GL.h"
 #include "graphics/game_artsystem.h"
 #include "platform/files.h"
+#include "platform/media_player.h"
 #include "platform/msgbox.h"
 #include "platform/text_file.h"
 
@@ -80,9 +81,11 @@ bool TSystem::CheckFile(const std::string& path) {
   return false;
 }
 
-void TSystem::OpenVideo(const std::string& path) {
-  if (!CheckFile(path)) return;
+bool TSystem::OpenVideo(const std::string& path) {
+  if (!CheckFile(path)) return false;
   if (Form1 != nullptr) Form1->MidiPlayer.FileName = path;
+  platform::Media().Open(path);
+  return true;
 }
 
 void TSystem::StartUp() {

@@ -41,7 +41,9 @@ class TSystem {
   void FatalError(const std::string& message);
   void RequestShutdown();
   bool CheckFile(const std::string& path);
-  void OpenVideo(const std::string& path);
+  // Opens a video in the media player; false (after the fatal error) when the file is missing.
+  // A file the player cannot play is reported by the player and then simply never plays.
+  bool OpenVideo(const std::string& path);
   static bool IsTrue(const std::string& text);
 
   void LoadIni();

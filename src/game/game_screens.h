@@ -7,7 +7,8 @@
 // Until the art system implements this interface itself, TScreensStandIn is the current one: it
 // forwards the calls the drawing side already has (frame, the world picture with its draw list,
 // camera, shake and weather, darkening, screenshot, tileset, tile table, menu item, the
-// overlays of the game states and the go prompt) and draws nothing for the rest.
+// overlays of the game states, the go prompt, menu, story and video) and draws nothing for the
+// rest.
 #pragma once
 
 #include <cstdint>
@@ -103,11 +104,11 @@ class TScreensStandIn : public TGameScreens {
   void DrawMenu() override;
   void DrawStory() override;
   void EndStory() override;
-  bool CheckVideo() override { return false; }
+  bool CheckVideo() override;
   void EndVideo() override;
   void SaveScreenshot() override;
-  void NoteSceneChange() override {}
-  void NotePlayerChange() override {}
+  void NoteSceneChange() override;
+  void NotePlayerChange() override;
   void InitRain() override;
   void LoadTileset(int16_t firstTile, int16_t number) override;
   void ShowGoMessage(int16_t kind) override;

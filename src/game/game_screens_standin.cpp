@@ -141,6 +141,16 @@ void TScreensStandIn::EndStory() {
   LoadTileset(1, 0);
 }
 
+bool TScreensStandIn::CheckVideo() { return ArtSystem != nullptr && ArtSystem->CheckVideo(); }
+
 void TScreensStandIn::EndVideo() {
   if (ArtSystem != nullptr) ArtSystem->EndVideo();
+}
+
+void TScreensStandIn::NoteSceneChange() {
+  if (ArtSystem != nullptr) ArtSystem->NoteSceneChange();
+}
+
+void TScreensStandIn::NotePlayerChange() {
+  if (ArtSystem != nullptr) ArtSystem->NotePlayerChange();
 }

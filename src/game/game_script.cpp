@@ -173,8 +173,13 @@ void TScript::PlayHeroSequence(int32_t kind, int16_t n) {
 
 void TScript::ResetNextEnemy() { NextEnemy = TScriptNextEnemy{}; }
 
-void TScript::CreateEnemies(const std::string& name, int16_t count, int16_t mode) {
-  CreateEnemiesStandIn(*this, name, count, mode);
+bool TScript::AnyEnemyAlive() const {
+  bool alive = false;
+  ForEachSprite([&](TSprite& sprite, int slot) {
+    const TEnemy* enemy = Level().EnemyAt(slot);
+    if (sprite.IsEnemy() && enemy != nullptr && enemy->EnemyType < 9999) alive = true;
+  });
+  return alive;
 }
 
 void TScript::OnEnemyKilled(int32_t slot) {
@@ -185,12 +190,7 @@ void TScript::OnEnemyKilled(int32_t slot) {
   }
   if (WaitMode == wmKills) {
     if (KillCount > 0) KillCount = static_cast<int16_t>(KillCount - 1);
-    bool enemyLeft = false;
-    ForEachSprite([&](TSprite& sprite, int s) {
-      const TEnemy* enemy = Level().EnemyAt(s);
-      if (sprite.IsEnemy() && enemy != nullptr && enemy->EnemyType < 9999) enemyLeft = true;
-    });
-    if (!enemyLeft) KillCount = 0;
+    if (!AnyEnemyAlive()) KillCount = 0;
   }
   PC = saved;
 }
@@ -492,7 +492,7 @@ bool TScript::Execute(int16_t index, int& next) {
         Ignored(index, command, "tile %d is outside the tile table", p3);
         return false;
       }
-      SpawnEnemyShotStandIn(12, p1, p2, 200, p3, "");
+      SpawnScriptEnemyShot(12, p1, p2, 200, p3, "");
       return false;
     case 86:
     case 87:
@@ -500,7 +500,7 @@ bool TScript::Execute(int16_t index, int& next) {
         Ignored(index, command, "tile %d is outside the tile table", p3);
         return false;
       }
-      SpawnEnemyShotStandIn(command == 86 ? 18 : 19, p1, p2, 0, p3, command == 87 ? name : std::string());
+      SpawnScriptEnemyShot(command == 86 ? 18 : 19, p1, p2, 0, p3, command == 87 ? name : std::string());
       return false;
     case 85:
       if (ArtSystem != nullptr) ArtSystem->PlayVideo(GameSystem->Paths.Video + "outro." + "avi", 2);
@@ -508,7 +508,7 @@ bool TScript::Execute(int16_t index, int& next) {
     case 88:
       ForEachNamedSprite(name, [&](TSprite& sprite, int) { sprite.MirrorX = p1 != 0 ? 1 : 0; });
       return false;
-    case 89: RetargetEnemyShotsStandIn(name, p1, p2); return false;
+    case 89: RetargetScriptWalkers(name, p1, p2); return false;
     case 90:
       ForEachNamedSprite(name, [&](TSprite& sprite, int) {
         sprite.X = p1;
@@ -539,8 +539,10 @@ bool TScript::WaitConditionMet() {
   TGame& game = Game();
   switch (WaitMode) {
     case wmNoEnemies: return game.EnemiesPresent == 0;
-    // Kills can only be counted down to 0; a count given below 0 is met as 0 is.
-    case wmKills: return KillCount <= 0;
+    // Kills can only be counted down to 0; a count given below 0 is met as 0 is. Enemies
+    // that leave without a kill (removed by the script, drifting off, blowing themselves up)
+    // end the wait too once none is left.
+    case wmKills: return KillCount <= 0 || !AnyEnemyAlive();
     case wmMessageClosed: return game.State == gsPlay;
     case wmPanEnded: return level.CameraMode == cmPlaced;
     case wmTickCycle: return level.TickCycle == 1;

@@ -83,10 +83,16 @@ class TScript {
   void PlayHeroSequence(int32_t kind, int16_t n);
 
   void ResetNextEnemy();
-  // Creates `count` enemies from the definition block named so.
+  // Creates `count` enemies from the definition block named so (game_script_enemies.cpp).
   void CreateEnemies(const std::string& name, int16_t count, int16_t mode);
+  // The walkable depth band at x that the level's solid front and back edges give (mode 1;
+  // the other modes consider no walls). A band without both edges is a fatal error.
+  void GetWalkBand(uint8_t mode, int32_t x, int32_t& minY, int32_t& maxY);
+  bool IsClearOfObstacles(int32_t x, int32_t y) const;
   // The killing hit of an enemy in `slot`: its death event runs, and a kill wait counts it.
   void OnEnemyKilled(int32_t slot);
+  // A living enemy other than a container is in a slot.
+  bool AnyEnemyAlive() const;
 
  private:
   // Executes one entry; returns true when the run stops after it. `next` is the index the run
@@ -96,18 +102,16 @@ class TScript {
   // The hero of player p (through NextActivePlayer); nothing when the player is out of range,
   // not active or has no hero.
   THero* HeroOfPlayer(int16_t player, int16_t command);
+  // The entry point of an enemy the definition gives no position.
+  void PlaceEnemy(const TEnemy& enemy, int16_t mode, int16_t& x, int16_t& y);
 
   bool overrunReported_ = false;
 };
 
 // Loads the picture sheets of the enemy types the level's script creates.
 void PreloadScriptEnemyArt();
-
-// Stand-ins for what the interpreter hands to parts of the game that are not written yet
-// (game_script_standins_enemies.cpp). Each does the least that keeps a level's script going.
-// Enemy groups from definition blocks: marks enemies as present and spawns none.
-void CreateEnemiesStandIn(TScript& script, const std::string& name, int16_t count, int16_t mode);
-// Enemy shots placed by the script (types 12, 18 and 19, and a walker's new target).
-void SpawnEnemyShotStandIn(int16_t shotType, int16_t x, int16_t y, int16_t z, int16_t baseFrame,
-                           const std::string& name);
-void RetargetEnemyShotsStandIn(const std::string& name, int16_t dx, int16_t dy);
+// Enemy shots the script places (types 12, 18 and 19, in the highest free slot; a walker is
+// named and stands where it is put) and a walker's new target (game_script_enemies.cpp).
+void SpawnScriptEnemyShot(int16_t shotType, int16_t x, int16_t y, int16_t z, int16_t baseFrame,
+                          const std::string& name);
+void RetargetScriptWalkers(const std::string& name, int16_t dx, int16_t dy);

@@ -22,7 +22,7 @@ void LoadingLine(const std::string& line) {
 TForm1::TForm1() {
   TextMemo = platform::Memo{72, 8, 129, 25, false, true, false, 11, {""}};
   Memo_Loading = platform::Memo{32, 128, 297, 49, true, false, true, 19, {"Initializing..."}};
-  PanelVideo = platform::Memo{8, 48, 193, 49, false, false, true, 11, {}};
+  PanelVideo = TPanel{8, 48, 193, 49, 0, false};
   StartUpTimer.OnTimer = [this] { StartUpTimerTimer(); };
   Timer.OnTimer = [this] { TimerTimer(); };
   SecondTimer.OnTimer = [this] { SecondTimerTimer(); };

@@ -11,10 +11,17 @@
 class ZEXEngine;
 class ZEXInput;
 
-// The video player component; it plays the AVI videos inside the video panel.
+// The video panel: the rectangle of the client area the videos are shown in, on its colour.
+struct TPanel {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  uint32_t Color = 0;  // 0xRRGGBB
+  bool Visible = false;
+};
+
+// The video player component: the file it plays. The playing itself is the platform's media
+// player (platform::Media()), which shows the video in the video panel.
 struct TMediaPlayer {
   std::string FileName;
-  bool Visible = false;
 };
 
 class TForm1 : public TObject {
@@ -28,7 +35,7 @@ class TForm1 : public TObject {
   platform::Window Window;
   platform::Memo TextMemo;
   platform::Memo Memo_Loading;
-  platform::Memo PanelVideo;
+  TPanel PanelVideo;
   TMediaPlayer MidiPlayer;
   platform::Timer StartUpTimer{1, false};
   platform::Timer Timer{49, false};

@@ -23,7 +23,6 @@ std::string UpperCased(const std::string& text) {
 }  // namespace
 
 TArtSystem::TArtSystem() = default;
-TArtSystem::~TArtSystem() = default;
 
 void TArtSystem::SetupForm() {
   if (Form1 == nullptr || GameLevel == nullptr) return;
@@ -105,31 +104,4 @@ void TArtSystem::DrawShadeBox(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 
 void TArtSystem::DrawTileAt(int16_t x, int16_t y, int16_t tile) {
   DrawTile(tile, false, false, x - 160, y - 120, 1, 0, 1, 1, 1, 1, tdmNormal, false, 1, 1);
-}
-
-// Videos come later; until then a start screen that needs one ends the program with a clear
-// message instead of showing nothing.
-void TArtSystem::PlayVideo(const std::string& path, int16_t afterVideo) {
-  AfterVideo = static_cast<uint8_t>(afterVideo);
-  if (!GameSystem->CheckFile(path)) return;
-  GameSystem->FatalError("Video playback is not available in this version.");
-}
-
-// After a video (or at a start-up that asks for the menu): the menu's title screen, or the
-// outro story.
-void TArtSystem::EndVideo() {
-  TGame& game = *GameLevel->Game;
-  game.KeyConfirm = 0;
-  game.KeyEscape = 0;
-  if (AfterVideo == 1) {
-    game.State = gsMenu;
-    LoadTileset(1, 0);
-    StartTransition(0, 1, 1);
-    MenuScreen = 0;
-    MenuCounter = 0;
-    DrawMenu();
-  } else if (AfterVideo == 2) {
-    StartStory("outro", 1);
-  }
-  FrameActive = 1;
 }

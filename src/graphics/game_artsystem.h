@@ -168,9 +168,9 @@ class TArtSystem {
   // picture is read from the frame being drawn when that frame ends (the window's front buffer
   // cannot be read back reliably), so it is the frame right after the request.
   void SaveScreenshot();
-  // Ends the frame: the screenshot asked for, then the buffer swap.
+  // Ends the frame: the screenshots asked for, one file each, then the buffer swap.
   void EndFrame();
-  uint8_t ScreenshotPending = 0;
+  int16_t ScreenshotPending = 0;
 
   // Text and pictures at top-left logical units.
   void DrawLabel(uint8_t align, const std::string& text, int16_t x, int16_t y, uint8_t style);
@@ -217,8 +217,19 @@ class TArtSystem {
   void DrawStory();
   void EndStory();
 
+  // The videos (game_artsystem_video.cpp), played by the platform's media player over the
+  // whole screen while the GL frame is neither cleared nor swapped. PlayVideo opens the file
+  // (a missing one is a fatal error, and then nothing plays) and enters the video state;
+  // CheckVideo, once a tick, is true while the video goes on, the first 10 ticks always (the
+  // player's time to start), and otherwise ends it; EndVideo goes on by AfterVideo: 1 the menu's
+  // title screen, 2 the outro story.
   void PlayVideo(const std::string& path, int16_t afterVideo);
+  bool CheckVideo();
   void EndVideo();
+
+  // Hooks called when a level is loaded, a video starts or a player leaves; they do nothing.
+  void NoteSceneChange() {}
+  void NotePlayerChange() {}
 };
 
 extern TArtSystem* ArtSystem;

@@ -2,13 +2,17 @@
 
 #include <GL/gl.h>
 
+#include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 #include "game/game_class_system.h"
 #include "game/main.h"
 #include "graphics/game_GL.h"
 #include "graphics/game_artsystem.h"
 #include "platform/files.h"
+#include "platform/media_player.h"
 
 void tScreenGrab::Grab() {
   TheBMP = platform::RgbImage{};
@@ -39,10 +43,20 @@ void tScreenGrab::CaptureRect(int x, int y, int width, int height, platform::Rgb
 
 void tScreenGrab::SaveToFile() {
   if (FileName_.empty() || TheBMP.Width <= 0) return;
+  // The picture is written under a name of its own and takes its shot name only when complete,
+  // so a failed save leaves no broken shot behind to take the number.
+  const std::string partial = FileName_ + ".part";
+  bool saved = false;
   try {
-    platform::SaveBitmapFile(FileName_, TheBMP);
+    saved = platform::SaveBitmapFile(partial, TheBMP);
   } catch (const std::exception&) {
-    // A failed save is not reported.
+    saved = false;
+  }
+  std::error_code error;
+  if (saved) std::filesystem::rename(partial, FileName_, error);
+  if (!saved || error) {
+    std::filesystem::remove(partial, error);
+    std::fprintf(stderr, "The screenshot %s could not be saved.\n", FileName_.c_str());
   }
 }
 
@@ -65,12 +79,18 @@ void TakeScreenshot() {
   grab.SaveToFile();
 }
 
-void TArtSystem::SaveScreenshot() { ScreenshotPending = 1; }
+void TArtSystem::SaveScreenshot() {
+  if (ScreenshotPending < INT16_MAX) ScreenshotPending = static_cast<int16_t>(ScreenshotPending + 1);
+}
 
 void TArtSystem::EndFrame() {
-  if (ScreenshotPending != 0) {
+  if (ScreenshotPending > 0) {
+    // While a video plays, the picture on screen is the player's: it draws its frame into the
+    // frame the grab reads.
+    if (FrameActive == 0) platform::Media().RedrawFrame();
+    // One file for every request of the tick.
+    for (int16_t n = ScreenshotPending; n > 0; --n) TakeScreenshot();
     ScreenshotPending = 0;
-    TakeScreenshot();
   }
   ::EndFrame();
 }

@@ -4,7 +4,9 @@
 // The grab reads the frame the game has just drawn (the back buffer of its GL context, before
 // the swap: the front buffer of a GL window cannot be read back reliably), so its rectangle is
 // counted from the top-left corner of the window's client area. Without a context, or when the
-// picture cannot be read or saved, a screenshot quietly leaves no file.
+// picture cannot be read, a screenshot quietly leaves no file; one that cannot be saved leaves
+// no file either and says so on standard error. While a video plays, the player draws its frame
+// into that frame first, so the shot shows the video.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +34,7 @@ class tScreenGrab {
   void Grab();
   // The capture itself; a width or height of 0 (or below) captures nothing.
   static void CaptureRect(int x, int y, int width, int height, platform::RgbImage& bitmap);
-  // Saves TheBMP to FileName when the name is not empty.
+  // Saves TheBMP to FileName when the name is not empty, whole or not at all.
   void SaveToFile();
 
  private:

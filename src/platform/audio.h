@@ -6,6 +6,7 @@
 // handle of 0 or one already freed: it then does nothing or reports failure.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -26,6 +27,13 @@ constexpr uint32_t kAudioDeviceVersion = MakeAudioVersion(1, 3);
 constexpr int kAudioVolumeFull = 2000;
 // The mixer level (0..mixerMax) for a volume in the game's units; linear, clamped.
 int MixerVolume(int volume, int mixerMax);
+
+// The format of the raw sound feed: 16-bit signed values in native byte order, the channels
+// interleaved, at the output's own rate.
+struct AudioFeedFormat {
+  int Frequency = 0;
+  int Channels = 0;
+};
 
 class AudioDevice {
  public:
@@ -54,6 +62,17 @@ class AudioDevice {
   virtual void Stop() = 0;
   // Frees every sample and stream and closes the output.
   virtual void Free() = 0;
+
+  // A raw sound feed played beside the samples and the music (a video's sound track). A device
+  // without one answers false and plays nothing; so does any device while its output is closed.
+  // The feed's format; false when nothing can be fed now.
+  virtual bool FeedFormat(AudioFeedFormat* /*format*/) { return false; }
+  // Queues values in the feed's format to play after those queued before; false when refused.
+  virtual bool FeedQueue(const int16_t* /*values*/, std::size_t /*count*/) { return false; }
+  // How many queued values have not been played yet.
+  virtual std::size_t FeedQueued() { return 0; }
+  // Drops whatever is queued.
+  virtual void FeedClear() {}
 };
 
 // The device the game uses now.

@@ -1,6 +1,8 @@
 // The real audio device on SDL_mixer. Samples are mixer chunks played on mixing channels; each
 // sample remembers the channels its plays sound on, oldest first, so a play beyond its limit
-// takes over the oldest one. The music stream is SDL_mixer's one music player.
+// takes over the oldest one. The music stream is SDL_mixer's one music player. The raw feed is
+// added to the finished mix (the mixer's post-mix hook), so it plays whatever the samples and
+// the music do; the hook runs on the mixer's thread, hence the lock around the queue.
 #include "platform/audio.h"
 
 #include <SDL.h>
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <mutex>
 
 #include "platform/files.h"
 
@@ -45,6 +48,14 @@ class SdlAudioDevice final : public AudioDevice {
     // Without an MP3 decoder the streams fail to open, which the game reports; samples still play.
     Mix_Init(MIX_INIT_MP3);
     Mix_AllocateChannels(kChannelsAtStart);
+    // The feed is mixed as 16-bit values: it is offered only when the output runs in that format.
+    int rate = 0, channels = 0;
+    Uint16 sampleFormat = 0;
+    feedFormat_ = {};
+    if (Mix_QuerySpec(&rate, &sampleFormat, &channels) != 0 && sampleFormat == AUDIO_S16SYS && rate > 0 && channels > 0) {
+      feedFormat_ = AudioFeedFormat{rate, channels};
+      Mix_SetPostMix(&SdlAudioDevice::MixFeed, this);
+    }
     open_ = true;
     return true;
   }
@@ -130,12 +141,15 @@ class SdlAudioDevice final : public AudioDevice {
     if (!open_) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
+    FeedClear();
   }
 
   void Free() override {
     if (!open_) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
+    Mix_SetPostMix(nullptr, nullptr);
+    FeedClear();
     for (auto& [handle, sample] : samples_) Mix_FreeChunk(sample.chunk);
     samples_.clear();
     for (auto& [handle, music] : streams_) Mix_FreeMusic(music);
@@ -146,7 +160,43 @@ class SdlAudioDevice final : public AudioDevice {
     open_ = false;
   }
 
+  bool FeedFormat(AudioFeedFormat* format) override {
+    if (!open_ || feedFormat_.Frequency == 0) return false;
+    if (format != nullptr) *format = feedFormat_;
+    return true;
+  }
+
+  bool FeedQueue(const int16_t* values, std::size_t count) override {
+    if (!open_ || feedFormat_.Frequency == 0 || values == nullptr) return false;
+    std::lock_guard<std::mutex> lock(feedLock_);
+    feed_.insert(feed_.end(), values, values + count);
+    return true;
+  }
+
+  std::size_t FeedQueued() override {
+    std::lock_guard<std::mutex> lock(feedLock_);
+    return feed_.size();
+  }
+
+  void FeedClear() override {
+    std::lock_guard<std::mutex> lock(feedLock_);
+    feed_.clear();
+  }
+
  private:
+  // The post-mix hook: adds the queued feed to the mix, clipped to the 16-bit range.
+  static void MixFeed(void* self, Uint8* stream, int length) {
+    auto& device = *static_cast<SdlAudioDevice*>(self);
+    auto* out = reinterpret_cast<int16_t*>(stream);
+    const std::size_t count = static_cast<std::size_t>(std::max(length, 0)) / sizeof(int16_t);
+    std::lock_guard<std::mutex> lock(device.feedLock_);
+    const std::size_t take = std::min(count, device.feed_.size());
+    for (std::size_t i = 0; i < take; ++i) {
+      out[i] = static_cast<int16_t>(std::clamp(out[i] + device.feed_[i], -32768, 32767));
+    }
+    device.feed_.erase(device.feed_.begin(), device.feed_.begin() + static_cast<std::ptrdiff_t>(take));
+  }
+
   struct Sample {
     Mix_Chunk* chunk = nullptr;
     int maxPlays = 1;
@@ -164,6 +214,9 @@ class SdlAudioDevice final : public AudioDevice {
   AudioHandle nextHandle_ = 1;
   std::map<AudioHandle, Sample> samples_;
   std::map<AudioHandle, Mix_Music*> streams_;
+  AudioFeedFormat feedFormat_;
+  std::mutex feedLock_;
+  std::deque<int16_t> feed_;  // guarded by feedLock_
 };
 
 AudioDevice*& Current() {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <fstream>
 
 #include "platform/files.h"
 
@@ -58,9 +59,20 @@ bool SaveBitmapFile(const std::string& path, const RgbImage& image) {
     }
   }
   SDL_UnlockSurface(surface);
-  const bool saved = SDL_SaveBMP(surface, path.c_str()) == 0;
+  // The file is made in memory and then written in one go, so that a failed write (a full disk)
+  // is seen, to the last byte: SDL's own file writing does not report a failed close.
+  const std::size_t rowBytes = (static_cast<std::size_t>(image.Width) * 3 + 3) / 4 * 4;
+  std::vector<uint8_t> file(rowBytes * image.Height + 1024);
+  SDL_RWops* memory = SDL_RWFromMem(file.data(), static_cast<int>(file.size()));
+  bool saved = memory != nullptr && SDL_SaveBMP_RW(surface, memory, 0) == 0;
+  const Sint64 length = memory != nullptr ? SDL_RWtell(memory) : -1;
+  if (memory != nullptr) SDL_RWclose(memory);
   SDL_FreeSurface(surface);
-  return saved;
+  if (!saved || length <= 0) return false;
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(length));
+  out.close();
+  return !out.fail();
 }
 
 }  // namespace platform

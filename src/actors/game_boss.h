@@ -1,0 +1,153 @@
+// The bosses: TBoss, what the eight boss fights share, and the bosses built on it.
+//
+// Classes and the files that hold them:
+//   TBoss            game_boss.cpp           the constructor values, the invulnerability timer,
+//                                            the walk, the dying blink, letting go of a held
+//                                            hero, and small helpers every boss uses
+//
+// How a boss is built on TBoss:
+//   - Its constructor passes its enemy type to TBoss, which applies the type's row of BossValues
+//     (name, score, type, half sizes, shadow, reach; no boss can be grabbed), then sets the
+//     class's own fields. Energy comes later from the spawner's SetEnergy (the type's default
+//     energy scaled by difficulty and players, or the level script's own).
+//   - It overrides BossTick, never Update: TBoss::Update runs BossTick between two checks of the
+//     held hero (below). BossTick does the boss's own order of work: the invulnerability timer
+//     (RunInvulnerabilityTimer) before or after the state routine as the boss has it, contact
+//     damage, then a switch on State calling one private routine per state. A state the boss
+//     does not handle does nothing: it stands still until a hit or the level script moves it on.
+//   - Every routine raises StateTick first (NextTick) and acts on the new value at fixed ticks;
+//     SetState is the only transition, so the last one of an update wins. TakeHit puts a boss in
+//     state 3 at tick 0 (flinch) or 101 (knock-down, also the killing hit), so its hurt routine
+//     first sees 1 or 102. TakeHit plays no death sample for a boss: each plays its own.
+//   - Walking (state 1) is WalkTick with the boss's row of BossWalks; a boss whose walk meets a
+//     hero otherwise than by entering state 5 overrides OnWalkReach. The dying state ends with
+//     DyingBlink (blinks from tick 81, frees the slot at 100) unless the boss leaves otherwise.
+//   - A boss that holds a hero (HeldHero) names its hold state in BossValues. Whenever it is
+//     found outside that state, without energy, or is removed, the hero it held is set down:
+//     hero state 0 at height 0. So a hit, a script kill or a removal never leaves a hero hanging.
+//   - TargetHero and HeldHero may be 0 or stale: reach the hero only through TargetHeroObject
+//     and HeldHeroObject (nothing when the slot holds no hero) and skip what needs it. Spawns
+//     may give nothing: skip their set-up.
+//   - Reals stored into fields go through RoundTo16 (engine/math_round.h), computed in single
+//     precision as the game's arithmetic is.
+//   - Every boss has its factory row (kind 100 + script type) pointing at its class, its
+//     signature colour in the sample data's boss table, and its file game_boss_<name>.cpp.
+#pragma once
+
+#include <cstdint>
+
+#include "actors/game_enemy.h"
+
+class THero;
+
+// The state number no boss uses: a boss that never holds a hero names it as its hold state.
+inline constexpr uint8_t kNoHoldState = 255;
+
+// What a boss's constructor sets, by enemy type. Kind is the boss's sprite kind.
+struct TBossValues {
+  int16_t EnemyType;
+  int16_t Kind;
+  const char* Name;
+  int32_t Score;
+  int16_t HalfWidth;
+  int16_t HalfDepth;
+  int32_t Reach;
+  uint8_t HoldState;  // the state in which it may hold a hero; kNoHoldState none
+};
+
+inline constexpr TBossValues BossValues[] = {
+    {etAlienWarrior, 103, "AlienWarrior", 1500, 40, 8, 110, kNoHoldState},
+    {etScytheAlien, 107, "ScytheAlien", 1500, 40, 8, 85, kNoHoldState},
+    {etHydra, 110, "Hydra", 2000, 60, 8, 80, kNoHoldState},
+    {etMech, 113, "Mech", 2000, 40, 8, 70, kNoHoldState},
+    {etSpider, 116, "Spider", 3000, 65, 10, 120, esWebHold},
+    {etGeneral, 119, "MadDog", 3000, 25, 5, 100, kNoHoldState},
+    {etMadDog2, 120, "MadDog", 5000, 25, 6, 70, kNoHoldState},
+    {etMadDog3, 121, "MadDog", 10000, 90, 12, 98, esAttack},
+};
+
+// The row of an enemy type, or nothing for a type that is no boss.
+const TBossValues* FindBossValues(int32_t enemyType);
+
+// The numbers of a boss's walk (state 1). The tick t runs 1..LastTick and then becomes WrapTo;
+// the picture is FirstPicture + Steps[(t - TickShift) / TickDivisor]. On the footstep ticks the
+// screen shakes by StepShake and StepSample plays (0: none). The boss steps by StepX / StepY
+// towards the walk target while it lies more than ToleranceX / ToleranceY away, and stops when
+// it stays put or comes nearer than StopX and StopY. Reach is the reach at which it meets a
+// hero (0: the boss's Reach).
+struct TBossWalk {
+  int16_t EnemyType;
+  int16_t LastTick;
+  int16_t WrapTo;
+  int16_t FirstPicture;
+  int16_t TickShift;
+  int16_t TickDivisor;
+  int8_t Steps[6];
+  int16_t StepTicks[2];
+  int16_t StepShake;
+  int16_t StepSample;
+  int16_t StepX, StepY;
+  int16_t ToleranceX, ToleranceY;
+  int16_t StopX, StopY;
+  int32_t Reach;
+};
+
+// Every boss walks but the hydra.
+inline constexpr TBossWalk BossWalks[] = {
+    {etAlienWarrior, 12, 1, 22, 1, 2, {0, 1, 2, 3, 4, 5}, {5, 11}, 3, 0, 4, 2, 2, 1, 4, 2, 0},
+    {etScytheAlien, 11, 0, 3, 0, 3, {0, 1, 2, 3, 3, 3}, {5, 11}, 1, 0, 6, 3, 2, 1, 5, 3, 0},
+    {etMech, 17, 0, 1, 0, 3, {0, 1, 2, 3, 4, 5}, {6, 15}, 2, 22, 4, 2, 3, 2, 5, 3, 0},
+    {etSpider, 7, 0, 2, 0, 2, {0, 1, 2, 3, 3, 3}, {0, 0}, 0, 0, 7, 4, 3, 2, 5, 3, 0},
+    {etGeneral, 11, 0, 3, 0, 2, {0, 1, 2, 3, 4, 5}, {0, 0}, 0, 0, 5, 3, 3, 2, 5, 3, 60},
+    {etMadDog2, 11, 0, 3, 0, 2, {0, 1, 2, 3, 4, 5}, {0, 0}, 0, 0, 4, 2, 2, 1, 5, 3, 0},
+    {etMadDog3, 11, 0, 3, 0, 3, {0, 1, 2, 1, 1, 1}, {0, 0}, 0, 0, 5, 2, 3, 2, 5, 3, 0},
+};
+
+// The walk of an enemy type, or nothing for one that does not walk.
+const TBossWalk* FindBossWalk(int32_t enemyType);
+
+class TBoss : public TEnemy {
+ public:
+  explicit TBoss(int16_t enemyType);
+
+  // The held-hero check, BossTick, and the check again.
+  void Update() final;
+  // Frees the slot; a held hero is set down first.
+  void Remove() override;
+
+  // The invulnerability timer (the mech has none and leaves it 0).
+  int16_t InvulnerableTicks = 0;
+
+ protected:
+  // One tick of the boss: its own order of work and the routine of its state.
+  virtual void BossTick() = 0;
+  // Step 6 of the walk: with a hero within reach (busy heroes included) the boss goes for it.
+  // The default enters state 5 at tick 0.
+  virtual void OnWalkReach(int32_t reach);
+
+  // While the timer runs it keeps the boss untouchable, a tick at a time; the tick on which it
+  // reaches 0 clears Untouchable.
+  void RunInvulnerabilityTimer();
+  // One tick of state 1 with the boss's walk numbers (nothing for a boss without a walk).
+  void WalkTick();
+  // The end of the dying routines: from tick 81 the body blinks (blend 1 on odd ticks, 0 on
+  // even ones); at tick 100 it frees its slot.
+  void DyingBlink();
+  // Sets the held hero down (hero state 0, height 0) when it is still held, and forgets it.
+  void ReleaseHeldHero();
+
+  // Raises the state tick (16 bits, wrapping) and returns the new value.
+  int16_t NextTick();
+  // Picture n of the boss's sheet.
+  void SetPicture(int32_t n);
+  // The target hero or the held hero, or nothing when the slot holds no hero.
+  THero* TargetHeroObject() const;
+  THero* HeldHeroObject() const;
+  // TGame::Difficulty above 0 ("Normal" or "Hard") enables some attacks.
+  static bool HardEnough();
+  static void Shake(int16_t strength);
+
+ private:
+  const TBossValues* values_ = nullptr;
+  const TBossWalk* walk_ = nullptr;
+};
