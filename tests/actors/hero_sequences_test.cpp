@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/actor_fixture.h"
+#include "actors/game_sprites_enemyshots.h"
 
 namespace {
 
@@ -100,6 +101,10 @@ TEST_F(HeroSequencesTest, TheLauncherFiresAtTheArmouredBoss) {
   EXPECT_EQ(grenade.DX, 10);         // (280 - 100) / 18
   EXPECT_EQ(grenade.DY, 1);          // 20 / 18 rounds to 1
   EXPECT_EQ(hero.Weapon, 0);
+  const auto smoke = All<TEnemyShot>();
+  ASSERT_EQ(smoke.size(), 1u);
+  EXPECT_EQ(smoke[0]->ShotType, 4);
+  EXPECT_EQ(smoke[0]->X, grenade.X - 10);  // at the launcher's mouth; the grenade flew on at once
 }
 
 }  // namespace

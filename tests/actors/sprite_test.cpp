@@ -153,7 +153,8 @@ TEST_F(SpriteTest, AReleasedSpriteBlockIsTakenByTheNextSpawn) {
     SCOPED_TRACE(kind);
     Level().SpawnSprite(5, kind, 0, 0, 0, 0, 0);
     const void* first = Level().SpriteAt(5);
-    Level().SpawnSprite(5, kind, 0, 0, 0, 0, 0);  // releases the first
+    Level().SpawnSprite(5, kind, 0, 0, 0, 0, 0);  // takes the first out of its slot
+    Level().UpdateSprites();                       // which is released at the loop's end
     Level().SpawnSprite(6, kind, 0, 0, 0, 0, 0);
     EXPECT_EQ(static_cast<const void*>(Level().SpriteAt(6)), first);
   }
