@@ -23,7 +23,7 @@ TEST_F(HeroActionsTest, ABlowStrikesEveryEnemyInFrontAndCreditsEachKill) {
   // Range 50 plus the enemies' half width 25 in x, 8 in y, in front of a hero facing right.
   TEnemy& a = PutEnemy(20, 150, 180, 10);  // killed
   TEnemy& b = PutEnemy(21, 170, 188);
-  TEnemy& c = PutEnemy(22, 175, 172);
+  TEnemy& c = PutEnemy(22, 175, 172, 10);  // killed
   TEnemy& tooFar = PutEnemy(23, 176, 180);
   TEnemy& tooDeep = PutEnemy(24, 150, 189);
   TEnemy& atHeroX = PutEnemy(25, 100, 180);
@@ -37,13 +37,14 @@ TEST_F(HeroActionsTest, ABlowStrikesEveryEnemyInFrontAndCreditsEachKill) {
   EXPECT_TRUE(hero->MeleeHit(50, 10, 57, 3, 2, false));
   EXPECT_EQ(a.Energy, 0);
   EXPECT_EQ(b.Energy, 40);
-  EXPECT_EQ(c.Energy, 40);
+  EXPECT_EQ(c.Energy, 0);
   for (TEnemy* spared : {&tooFar, &tooDeep, &atHeroX, &behind, &held, &untouchable}) EXPECT_EQ(spared->Energy, 50);
   EXPECT_EQ(All<TImpact>().size(), 3u);
   EXPECT_EQ(All<TImpact>()[0]->X, (100 + 50 + 175) / 2);  // half way from the blow's reach to the enemy
-  EXPECT_EQ(TakeSamples(), std::vector<int>{3});
-  EXPECT_EQ(Player(1).Score, 300);
-  EXPECT_EQ(Player(1).Kills, 1);
+  // The hit sample once, after the combo's sample for the second kill.
+  EXPECT_EQ(TakeSamples(), (std::vector<int>{90, 3}));
+  EXPECT_EQ(Player(1).Score, 300 + 300 + 500);  // each kill, and the combo bonus
+  EXPECT_EQ(Player(1).Kills, 2);
   EXPECT_EQ(Player(1).TargetSlot, 22);
   EXPECT_EQ(hero->Power, 330);  // the damage of each enemy struck
   EXPECT_EQ(hero->HitLanded, 1);
@@ -52,8 +53,7 @@ TEST_F(HeroActionsTest, ABlowStrikesEveryEnemyInFrontAndCreditsEachKill) {
 
   // A knockdown does not make it target the hero; in a special move the power stays.
   b.SetState(esIdle, 0);
-  c.SetState(esIdle, 0);
-  b.TargetHero = c.TargetHero = 0;
+  b.TargetHero = 0;
   hero->SetState(hsSpecialMove, 0);
   EXPECT_TRUE(hero->MeleeHit(50, 5, 57, 3, 2, true));
   EXPECT_EQ(b.TargetHero, 0);
