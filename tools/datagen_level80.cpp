@@ -5,7 +5,7 @@
 // and walks to its place, and then the player takes over. Start it with game.ini's [STARTUP]
 // level 80.
 //
-// Street tileset (level/textures/1.*): 1 night sky, 2 skyline, 3 street floor, 24 the freight
+// Street tileset (level/textures/1.*): 1 night sky, 2 skyline, 3 street floor, 27 the freight
 // train of four wagons, 256 x 48, its wagon roofs 8 below its top edge.
 #include "datagen.h"
 #include "datagen_level.h"
@@ -30,7 +30,7 @@ Level FreightYardLevel() {
   AddStrip(b, "SKYLINE", 2, 256, 2, 20, 0, 0, 0);
   AddStrip(b, "YARD", 3, 256, 2, 128, 0, 1, 1);
   AddStrip(b, "YARD", 3, 256, 2, 192, 0, 1, 1);
-  b.push_back({"Train1", 24, kTrainStartX, kTrainY, 0, 1, 1, 0});
+  b.push_back({"Train1", 27, kTrainStartX, kTrainY, 0, 1, 1, 0});
   level.Walls = {
       {"BACK", 2, true, 0, 150, 320, 150},
       {"FRONT", 1, true, 0, 232, 320, 232},

@@ -66,7 +66,7 @@ namespace {
 // Both levels use the street tileset (level/textures/1.*): 1 night sky 256 x 128, 2 skyline
 // 256 x 96, 3 street floor 256 x 64, 4 building front 128 x 128, 6 lamp post, 7 crate,
 // 11 pillar in front, 12 cloud band, 15 window row, 17/18 neon sign lit and dim, 19 to 22
-// flood water, 23 steel rail.
+// flood water, 23 steel rail, 24 to 26 the breakable crate whole, cracked and split.
 //
 // Weather and camera: the harbour lies in the rain (environment 3) with its clouds drifting and
 // wrapping; the roofs stand flooded (environment 1, water with fog), their water drifting, and
@@ -81,8 +81,8 @@ Level HarbourLevel() {
   level.TextureSet = 1;
   level.Music = 1;
   level.Sprites = {
-      {10, 499, "CRATE", 420, 200, 0, false, {"1", "7"}},
-      {11, 499, "CRATE", 860, 215, 0, false, {"41", "7"}},
+      {10, 499, "CRATE", 420, 200, 0, false, {"1", "24"}},
+      {11, 499, "CRATE", 860, 215, 0, false, {"41", "24"}},
       {20, 9999, "LAMP", 300, 140, 0, false, {"6", "1"}},
       {21, 9999, "LAMP", 700, 140, 0, true, {"6", "1"}},
       {22, 9999, "BARREL", 560, 150, 0, false, {"8", "0"}},
@@ -116,7 +116,10 @@ Level HarbourLevel() {
       {81, "CLOUDS", 768},
       {92, ""},
       {54, "", 0},
-      {8, "WAVE1", 0, 3, 1},
+      // The first wave walks in from the left some five seconds into play, well away from the
+      // lamp and crane beam of the start view.
+      {11, "", 100},
+      {8, "WAVE1", 0, 3, 5},
       {9, ""},
       {34, "DOCKS", 1},  // player 1's hero speaks once the first wave is down
       {54, "", 0},
@@ -135,7 +138,7 @@ Level HarbourLevel() {
       {13, ""},
       {53, "", 2},
       {2, "WAVE1"},
-      {15, "", 1},
+      {15, "", 2},  // small aliens
       {17, "Dockhand"},
       {19, "", 100},
       {71, ""},

@@ -28,8 +28,9 @@
 //     10 fence, 11 pillar in front, 12 cloud band, 13 neon strip, 14 door, 15 window row,
 //     16 puddle, 17 and 18 neon sign lit and dim (the two phases of a blinking sign),
 //     19 to 22 flood water 128x32 (four phases of a shimmer, laid over the floor), 23 steel
-//     rail 64x6 (dark blue, seen in front of everything), 24 freight train of four wagons
-//     256x48 (the roofs a rider stands on 8 below its top edge).
+//     rail 64x6 (dark blue, seen in front of everything), 24 to 26 a breakable crate whole,
+//     cracked and split, 28x28 (hot spot at the middle of its lower edge), 27 freight train of
+//     four wagons 256x48 (the roofs a rider stands on 8 below its top edge).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -571,8 +572,24 @@ void GenerateStreetTileset(const std::string& base) {
     sheet.Fill(rail.X, rail.Y, rail.W, rail.H, {20, 60, 110});
     sheet.Fill(rail.X, rail.Y + 1, rail.W, 1, {60, 110, 170});
   }
+  // 24-26 a breakable crate whole, cracked and split: the hit and burst pictures follow the
+  // whole one. Hot spot at the middle of the lower edge, where the crate stands. They sit in
+  // the free corner right of the flood water, as the shelves below are full.
+  for (int damage = 0; damage < 3; ++damage) {
+    const Rect crate = sheet.AddAt(390 + damage * 30, 0, 28, 28, 14, 27);
+    sheet.Box(crate, {170, 115, 55});
+    sheet.Frame(crate.X + 3, crate.Y + 3, crate.W - 6, crate.H - 6, {120, 80, 35});
+    if (damage >= 1) {
+      // A crack from the top edge down to the middle.
+      for (int k = 0; k < 13; ++k) sheet.Fill(crate.X + 9 + k / 3 + (k % 2), crate.Y + k, 2, 1, kOutline);
+    }
+    if (damage >= 2) {
+      // Split through: a dark gap from top to bottom.
+      for (int k = 0; k < 28; ++k) sheet.Fill(crate.X + 12 + (k / 4) % 3, crate.Y + k, 3, 1, {10, 8, 12});
+    }
+  }
   {
-    // 24 freight train: four wagons of 64 on their wheels, the roofs 8 below the top edge, in
+    // 27 freight train: four wagons of 64 on their wheels, the roofs 8 below the top edge, in
     // the free band under the street floor.
     const Rect train = sheet.AddAt(0, 294, 256, 48, 0, 0);
     for (int w = 0; w < 4; ++w) {

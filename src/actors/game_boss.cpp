@@ -124,3 +124,5 @@ bool TBoss::HardEnough() { return Game().Difficulty > 0; }
 void TBoss::Shake(int16_t strength) {
   if (strength > 0 && ArtSystem != nullptr) ArtSystem->ShakeScreen(strength);
 }
+
+void TBoss::MoveBack(int32_t n) { Move(HalfWidth, HalfDepth, DirSign(-n), 0); }

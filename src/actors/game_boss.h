@@ -4,6 +4,8 @@
 //   TBoss            game_boss.cpp           the constructor values, the invulnerability timer,
 //                                            the walk, the dying blink, letting go of a held
 //                                            hero, and small helpers every boss uses
+//   TBAlienWarrior   game_boss_warrior.cpp   the clawed brute that leaps onto heroes
+//   TBScytheAlien    game_boss_scythe.cpp    the scythe fighter that dashes and whirls
 //
 // How a boss is built on TBoss:
 //   - Its constructor passes its enemy type to TBoss, which applies the type's row of BossValues
@@ -146,8 +148,55 @@ class TBoss : public TEnemy {
   // TGame::Difficulty above 0 ("Normal" or "Hard") enables some attacks.
   static bool HardEnough();
   static void Shake(int16_t strength);
+  // Steps n units against the facing (walls stop it).
+  void MoveBack(int32_t n);
+  void TurnAbout() { MirrorX = MirrorX != 0 ? 0 : 1; }
 
  private:
   const TBossValues* values_ = nullptr;
   const TBossWalk* walk_ = nullptr;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The alien bosses
+
+class TBAlienWarrior : public TBoss {
+ public:
+  static constexpr int16_t kKind = 103;
+  TBAlienWarrior();
+
+  int16_t LeapDX = 0;  // the leap's step per tick
+  int16_t LeapDY = 0;
+
+ protected:
+  void BossTick() override;
+
+ private:
+  void Idle();
+  void Attack();
+  void Leap();
+  void Hurt();
+  void Die();
+  void DropIn();
+};
+
+class TBScytheAlien : public TBoss {
+ public:
+  static constexpr int16_t kKind = 107;
+  TBScytheAlien();
+
+  int16_t DashDX = 0;  // the dash's step per tick
+  int16_t DashDY = 0;
+
+ protected:
+  void BossTick() override;
+
+ private:
+  void Idle();
+  void Slash();
+  void Dash();
+  void Spin();
+  void Hurt();
+  void Die();
+  void JumpIn();
 };

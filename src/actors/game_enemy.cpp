@@ -1,4 +1,4 @@
-// TEnemy's base: construction, entry, energy, weapons and hits; and the container stand-in.
+// TEnemy's base: construction, entry, energy, weapons and hits.
 #include "actors/game_enemy.h"
 
 #include <algorithm>
@@ -222,21 +222,4 @@ void TEnemy::EmitBurnEffects() {
       sparks->Emit(20, 0, 0, 14, 2, 7, 1, 5, 0, 1.0, 0.7, 0.3, 0);
     }
   }
-}
-
-// ---------------------------------------------------------------------------------------------
-// The container stand-in
-
-TContainer::TContainer() {
-  Name = "_CONTAINER";
-  EnemyType = etContainer;
-  Score = 50;
-  HalfWidth = 10;
-  HalfDepth = 4;
-  Shadow = 1;
-}
-
-void TContainer::LoadParams(platform::TextReader& file) {
-  Contents = static_cast<uint16_t>(file.ReadInt());
-  Picture = static_cast<int16_t>(file.ReadInt());
 }

@@ -8,7 +8,7 @@
 //                                                the held hero, and the gun attacks
 //   TEnemyKindStandIn    game_enemy_standin.cpp  stands in for the kinds and bosses whose
 //                                                classes are not written yet
-//   TContainer           game_enemy.cpp          the breakable container (a stand-in too)
+//   TContainer           game_enemy_container.h/.cpp  the breakable container
 //
 // How a kind is built on TEnemy: its constructor sets EnemyType, Name, Score, Reach, the half
 // sizes and whatever else differs from the base defaults (Grabbable for kinds that cannot be
@@ -271,16 +271,4 @@ class TEnemyKindStandIn : public TEnemy {
  public:
   explicit TEnemyKindStandIn(int16_t enemyType);
   void Update() override;
-};
-
-// The breakable container (kind 499); its two level-file lines. A stand-in until its own class
-// is written: it stands, takes hits and keeps its burst direction.
-class TContainer : public TEnemy {
- public:
-  TContainer();
-  void LoadParams(platform::TextReader& file) override;
-  void SetBurstDirection(uint8_t direction) override { BurstDirection = direction; }
-  uint16_t Contents = 1;
-  int16_t Picture = 1;
-  uint8_t BurstDirection = 0;  // its MirrorX at the killing hit
 };

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "actors/game_boss.h"
 #include "actors/game_sprites_enemyshots.h"
 #include "actors/game_sprites_standins.h"
 #include "engine/math_round.h"
@@ -289,11 +290,11 @@ constexpr FactoryRow kSpriteFactory[] = {
     {3, Make<THero3>},                 // THero3
     {101, MakeEnemy<101>},             // TEBeetle
     {102, MakeEnemy<102>},             // TESmallAlien
-    {103, MakeEnemy<103>},             // TBAlienWarrior
+    {103, Make<TBAlienWarrior>},       // TBAlienWarrior
     {104, MakeEnemy<104>},             // TEAlienSoldier
     {105, MakeEnemy<105>},             // TEClawAlien
     {106, MakeEnemy<106>},             // TEMutant
-    {107, MakeEnemy<107>},             // TBScytheAlien
+    {107, Make<TBScytheAlien>},        // TBScytheAlien
     {108, MakeEnemy<108>},             // TETentacle
     {109, MakeEnemy<109>},             // TESmallAlienRaft
     {110, MakeEnemy<110>},             // TBHydra

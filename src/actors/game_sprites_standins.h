@@ -18,3 +18,4 @@
 #include "actors/game_sprites_weaponshots.h"
 #include "actors/game_hero.h"
 #include "actors/game_enemy.h"
+#include "actors/game_enemy_container.h"

@@ -1,5 +1,6 @@
 // The game's sound: the samples named in sound/wave.ini, addressed by their number in that
 // list, and the one music stream that plays the numbered themes sound/theme<n>.mp3.
+#include <cstdio>
 #include <string>
 
 #include "game/game_class_game.h"
@@ -40,19 +41,38 @@ void TGame::InitAudio() {
   const std::string listPath = GameSystem->Paths.Sound + "wave.ini";
   if (GameSystem->CheckFile(listPath)) {
     platform::TextReader list(listPath);
+    bool headerSeen = false;
+    // However many names of the list are refused, a person answers one box.
+    platform::ProblemList refused("Error");
     // Each header line opens a list that runs to the next empty line or the end of the file;
     // a later header continues the numbering. The table holds 100 samples: further names
     // are ignored.
     while (!list.Eof()) {
       if (list.ReadLine() != kSampleListHeader) continue;
+      headerSeen = true;
       while (!list.Eof()) {
         const std::string name = list.ReadLine();
         if (name.empty()) break;
         if (!SampleHandles.InRange(loaded + 1)) continue;
         ++loaded;
-        SampleHandles[loaded] = audio.SampleLoad(GameSystem->Paths.Sound + name + ".wav", kPlaysPerSample);
-        if (SampleHandles[loaded] == 0) GameSystem->FatalError("Cannot load WAV file!");
+        // A sample is a file of the sound folder: a name that reaches elsewhere is refused,
+        // and its number stays silent.
+        if (!platform::IsPlainFileName(name)) {
+          refused.Add("Sample name \"" + name + "\" refused: a sample is named without a folder.");
+          continue;
+        }
+        const std::string path = GameSystem->Paths.Sound + name + ".wav";
+        SampleHandles[loaded] = audio.SampleLoad(path, kPlaysPerSample);
+        if (SampleHandles[loaded] == 0) {
+          std::fprintf(stderr, "sound: \"%s\" cannot be loaded\n", path.c_str());
+          GameSystem->FatalError("Cannot load WAV file!");
+        }
       }
+    }
+    refused.Report();
+    if (!headerSeen) {
+      std::fprintf(stderr, "sound: \"%s\" has no \"%s\" line; no sample is loaded\n", listPath.c_str(),
+                   kSampleListHeader.c_str());
     }
   }
   LoadingLine(std::to_string(loaded) + " Sounds loaded");
@@ -99,7 +119,10 @@ void TGame::PlayMusic(int16_t theme, uint8_t mode) {
   if (platform::FileExists(path)) {
     MusicStream = audio.StreamCreateFile(path);
     // Mode 1 loops; mode 0 and any other mode play once.
-    if (!audio.StreamPlay(MusicStream, mode == 1)) GameSystem->FatalError("Cannot play MP3 stream!");
+    if (!audio.StreamPlay(MusicStream, mode == 1)) {
+      std::fprintf(stderr, "sound: \"%s\" cannot be played\n", path.c_str());
+      GameSystem->FatalError("Cannot play MP3 stream!");
+    }
   } else {
     platform::ShowMessageBox(platform::ApplicationTitle(), "Music not found!", platform::MsgIcon::Information);
   }

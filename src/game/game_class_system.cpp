@@ -30,6 +30,7 @@ TSystem::TSystem() {
   BuildPaths(platform::ProgramFolder());
   QuitRequested = 0;
   JoystickPlayer = 0;
+  platform::SetBoxesToStandardErrorOnly(false);
   ArtSystem = new TArtSystem();
 }
 
@@ -62,6 +63,8 @@ void TSystem::FatalError(const std::string& message) {
   }
   if (GameLevel != nullptr) GameLevel->Game->StopMusic();
   platform::ShowMessageBox(platform::ApplicationTitle(), message, platform::MsgIcon::Error);
+  // The program ends now: what else fails before the end is only written to standard error.
+  platform::SetBoxesToStandardErrorOnly(true);
   QuitRequested = 1;
 }
 

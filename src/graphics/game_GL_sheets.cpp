@@ -10,6 +10,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "game/game_class_system.h"
 #include "game/main.h"
@@ -36,16 +37,17 @@ void ReportSheetProblem(const std::string& text) {
   platform::ShowMessageBox("Error", text, platform::MsgIcon::Warning);
 }
 
-// A sheet name names a file in its own folder, nothing else.
-bool IsPlainName(const std::string& name) {
-  return name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-         name.find("..") == std::string::npos;
-}
-
 struct SheetImages {
   platform::RgbImage Color;
   platform::RgbImage Mask;
 };
+
+// The largest picture side the textures can take: the GL's own limit where a context exists.
+int MaxTextureSide() {
+  GLint side = 0;
+  if (HasRenderContext()) glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+  return side > 0 ? std::min<int>(side, platform::kMaxBitmapSide) : platform::kMaxBitmapSide;
+}
 
 bool LoadSheetImages(const std::string& base, SheetImages* images, std::string* error) {
   for (const char* extension : {".tex", ".bin"}) {
@@ -55,7 +57,7 @@ bool LoadSheetImages(const std::string& base, SheetImages* images, std::string* 
       return false;
     }
     std::string why;
-    auto image = platform::LoadBitmapFile(path, platform::RowOrder::BottomUp, &why);
+    auto image = platform::LoadBitmapFile(path, platform::RowOrder::BottomUp, &why, MaxTextureSide());
     if (!image || image->Width <= 0 || image->Height <= 0) {
       *error = why.empty() ? "\"" + path + "\" holds no picture" : why;
       return false;
@@ -100,10 +102,15 @@ void BuildSlotTextures(int slotNumber, const SheetImages& images, GLint filter, 
 
 enum class SheetResult { Loaded, Missing, Refused };
 
+std::string RefusedNameText(const std::string& name) {
+  return "Texture sheet name \"" + name + "\" refused: a sheet is named without a folder.";
+}
+
 // Reads folder/name.*: the pictures, and the tiles from firstTile up to at most lastTile into
-// the tile table with the slot's texture size. Nothing changes unless every file is usable.
+// the tile table with the slot's texture size. Nothing changes unless every file is usable; a
+// refused sheet's reason is given in *problem.
 SheetResult ReadSheet(const std::string& folder, const std::string& name, int slot, int16_t firstTile, int lastTile,
-                      SheetImages* images, int16_t* nextTile) {
+                      SheetImages* images, int16_t* nextTile, std::string* problem) {
   const std::string base = folder + name;
   if (!platform::FileExists(base + ".rsc")) return SheetResult::Missing;
   std::string error;
@@ -119,7 +126,7 @@ SheetResult ReadSheet(const std::string& folder, const std::string& name, int sl
       return SheetResult::Loaded;
     }
   }
-  ReportSheetProblem("Texture sheet \"" + name + "\" not loaded: " + error + ".");
+  *problem = "Texture sheet \"" + name + "\" not loaded: " + error + ".";
   return SheetResult::Refused;
 }
 
@@ -195,10 +202,12 @@ void LoadSpriteSheets(int16_t firstTile) {
   LoadingLine(std::to_string(static_cast<int>(names.size()) - 1) + " textures to load");
   int16_t tile = firstTile;
   int count = 0;
+  // However many sheets of the list are refused, a person answers one box.
+  platform::ProblemList problems("Error");
   for (const std::string& name : names) {
     if (name.empty()) continue;
-    if (!IsPlainName(name)) {
-      ReportSheetProblem("Texture sheet name \"" + name + "\" refused: a sheet is named without a folder.");
+    if (!platform::IsPlainFileName(name)) {
+      problems.Add(RefusedNameText(name));
       continue;
     }
     if (!platform::FileExists(SpriteTextureFolder() + name + ".rsc")) continue;
@@ -206,7 +215,10 @@ void LoadSpriteSheets(int16_t firstTile) {
     LoadingLine("Loading base data for file " + name + "...");
     SheetImages images;
     int16_t next = tile;
-    if (ReadSheet(SpriteTextureFolder(), name, number, tile, kMaxTiles, &images, &next) != SheetResult::Loaded) {
+    std::string problem;
+    if (ReadSheet(SpriteTextureFolder(), name, number, tile, kMaxTiles, &images, &next, &problem) !=
+        SheetResult::Loaded) {
+      problems.Add(problem);
       continue;
     }
     RecordSheet(number, tile, name);
@@ -216,9 +228,15 @@ void LoadSpriteSheets(int16_t firstTile) {
     BuildSlotTextures(number, images, GL_LINEAR, 1);
     LoadingLine(std::to_string(tile) + " Tiles loaded");
   }
+  problems.Report();
   LoadingLine("Finished!");
   NextFreeTile = tile;
   SheetCount = static_cast<int16_t>(count);
+  // Without sheets the game draws no text, no status display and no sprite: say so.
+  if (count == 0) {
+    std::fprintf(stderr, "sheets: \"%sloadfile.ini\" names no usable sheet; nothing can be drawn\n",
+                 SpriteTextureFolder().c_str());
+  }
 }
 
 int16_t LoadExtraSheet(const std::string& name) {
@@ -227,8 +245,8 @@ int16_t LoadExtraSheet(const std::string& name) {
     MissingSheets.push_back(name);
     return int16_t{0};
   };
-  if (!IsPlainName(name)) {
-    ReportSheetProblem("Texture sheet name \"" + name + "\" refused: a sheet is named without a folder.");
+  if (!platform::IsPlainFileName(name)) {
+    ReportSheetProblem(RefusedNameText(name));
     return remember();
   }
   if (SheetCount >= kMaxSheets) {
@@ -241,7 +259,10 @@ int16_t LoadExtraSheet(const std::string& name) {
   const int16_t first = static_cast<int16_t>(std::max<int>(NextFreeTile + 1, kTilesetTiles + 1));
   SheetImages images;
   int16_t next = first;
-  if (ReadSheet(SpriteTextureFolder(), name, number, first, kMaxTiles, &images, &next) != SheetResult::Loaded) {
+  std::string problem;
+  const SheetResult result = ReadSheet(SpriteTextureFolder(), name, number, first, kMaxTiles, &images, &next, &problem);
+  if (result != SheetResult::Loaded) {
+    if (result == SheetResult::Refused) ReportSheetProblem(problem);
     return remember();
   }
   BuildSlotTextures(number, images, GL_LINEAR, 1);
@@ -255,9 +276,20 @@ void LoadTileset(int16_t firstTile, int16_t number) {
   // Without a usable tileset the previous one stays; the sprite sheets are never touched.
   SheetImages images;
   int16_t next = firstTile;
-  if (ReadSheet(GameSystem->Paths.Level + "textures/", std::to_string(number), 0, firstTile, kTilesetTiles, &images,
-                &next) == SheetResult::Loaded) {
-    BuildSlotTextures(0, images, GL_NEAREST, 0);
+  std::string problem;
+  const std::string folder = GameSystem->Paths.Level + "textures/";
+  switch (ReadSheet(folder, std::to_string(number), 0, firstTile, kTilesetTiles, &images, &next, &problem)) {
+    case SheetResult::Loaded:
+      BuildSlotTextures(0, images, GL_NEAREST, 0);
+      break;
+    case SheetResult::Missing:
+      // The scene is drawn without its backdrops: say which tileset was missing.
+      std::fprintf(stderr, "sheets: tileset \"%s%d.rsc\" does not exist; the previous tileset stays\n",
+                   folder.c_str(), number);
+      break;
+    case SheetResult::Refused:
+      ReportSheetProblem(problem);
+      break;
   }
 }
 

@@ -144,7 +144,15 @@ void TArtSystem::DrawRain() {
   }
 }
 
-void TArtSystem::ShakeScreen(int16_t strength) { ShakeCount = strength; }
+void TArtSystem::ShakeScreen(int16_t strength) {
+  ShakeCount = strength;
+  // A shake replaced by none ends at once: no further tick of it would clear the offsets.
+  if (ShakeCount <= 0 && GameLevel != nullptr) {
+    TLevel& level = *GameLevel;
+    level.ViewOffsetX = level.ViewOffsetY = level.ViewOffsetZ = 0;
+    level.ViewAngle = 0;
+  }
+}
 
 void TArtSystem::ApplyShake() {
   if (GameLevel == nullptr) return;
@@ -193,20 +201,35 @@ void TArtSystem::UpdateCamera() {
       return;
     }
 
-    case cmPanToTarget:
-      if (std::abs(level.CameraX - level.PanTargetX) < level.PanSpeedX + 1 &&
-          std::abs(level.CameraY - level.PanTargetY) < level.PanSpeedY + 1) {
+    case cmPanToTarget: {
+      // An axis whose pan speed is below 1 (a level starts with 0, and a pan needs no speed
+      // command before it) reaches its target at once: with no speed it would never arrive,
+      // and a negative one would run away from the target.
+      const auto within = [](int32_t camera, int32_t target, int32_t speed) {
+        return speed < 1 || std::abs(static_cast<int64_t>(camera) - target) < static_cast<int64_t>(speed) + 1;
+      };
+      if (within(level.CameraX, level.PanTargetX, level.PanSpeedX) &&
+          within(level.CameraY, level.PanTargetY, level.PanSpeedY)) {
         level.CameraX = level.PanTargetX;
         level.CameraY = level.PanTargetY;
         level.CameraMode = cmPlaced;
       } else {
-        if (level.PanTargetX > level.CameraX) level.CameraX += level.PanSpeedX;
-        if (level.CameraX > level.PanTargetX) level.CameraX -= level.PanSpeedX;
-        if (level.CameraY < level.PanTargetY) level.CameraY += level.PanSpeedY;
-        if (level.CameraY > level.PanTargetY) level.CameraY -= level.PanSpeedY;
+        if (level.PanSpeedX < 1) {
+          level.CameraX = level.PanTargetX;
+        } else {
+          if (level.PanTargetX > level.CameraX) level.CameraX += level.PanSpeedX;
+          if (level.CameraX > level.PanTargetX) level.CameraX -= level.PanSpeedX;
+        }
+        if (level.PanSpeedY < 1) {
+          level.CameraY = level.PanTargetY;
+        } else {
+          if (level.CameraY < level.PanTargetY) level.CameraY += level.PanSpeedY;
+          if (level.CameraY > level.PanTargetY) level.CameraY -= level.PanSpeedY;
+        }
       }
       level.UpdateBackgroundScreen();
       return;
+    }
 
     default: return;
   }

@@ -105,6 +105,9 @@ void TArtSystem::DrawMenu() {
         MenuScreen = msMain;
         MenuCounter = 0;
         MenuItem = 0;
+        // The title was entered with a count of one item (the end of a video or a story):
+        // the main menu has its three, however it is reached.
+        MenuItemCount = 3;
       }
       if (upOrDown) MenuIdle = 0;
       if (MenuIdle == 80) {

@@ -68,7 +68,9 @@ class SdlAudioDevice final : public AudioDevice {
 
   AudioHandle SampleLoad(const std::string& path, int maxPlays) override {
     if (!open_ || maxPlays < 1) return 0;
-    Mix_Chunk* chunk = Mix_LoadWAV(ResolvePath(path).c_str());
+    const std::string resolved = ResolvePath(path);
+    if (!IsRegularFile(resolved)) return 0;  // opening a FIFO or a device would block
+    Mix_Chunk* chunk = Mix_LoadWAV(resolved.c_str());
     if (chunk == nullptr) return 0;
     const AudioHandle handle = nextHandle_++;
     samples_[handle] = Sample{chunk, maxPlays, {}};
@@ -110,7 +112,9 @@ class SdlAudioDevice final : public AudioDevice {
 
   AudioHandle StreamCreateFile(const std::string& path) override {
     if (!open_) return 0;
-    Mix_Music* music = Mix_LoadMUS(ResolvePath(path).c_str());
+    const std::string resolved = ResolvePath(path);
+    if (!IsRegularFile(resolved)) return 0;
+    Mix_Music* music = Mix_LoadMUS(resolved.c_str());
     if (music == nullptr) return 0;
     const AudioHandle handle = nextHandle_++;
     streams_[handle] = music;

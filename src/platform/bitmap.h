@@ -21,9 +21,15 @@ struct RgbImage {
   const uint8_t* At(int x, int row) const { return &Pixels[(static_cast<std::size_t>(row) * Width + x) * 3]; }
 };
 
-// Loads a BMP file; on failure returns nothing and, when error is given, says why.
+// The largest width or height a picture may have: larger ones are refused before any of their
+// pixels are read (a damaged header could otherwise ask for gigabytes).
+constexpr int kMaxBitmapSide = 16384;
+
+// Loads a BMP file; on failure returns nothing and, when error is given, says why. The header
+// is read first: a picture wider or higher than maxSide, or one whose rows the file is too
+// short to hold, is refused without reading or allocating its pixels.
 std::optional<RgbImage> LoadBitmapFile(const std::string& path, RowOrder order = RowOrder::BottomUp,
-                                       std::string* error = nullptr);
+                                       std::string* error = nullptr, int maxSide = kMaxBitmapSide);
 
 // Writes a 24-bit BMP file; false on failure.
 bool SaveBitmapFile(const std::string& path, const RgbImage& image);

@@ -18,17 +18,17 @@ std::string& FolderOverride() {
   return folder;
 }
 
-bool IsRegularFile(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 bool Exists(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0;
 }
 
 }  // namespace
+
+bool IsRegularFile(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
 
 std::string ProgramFolder() {
   if (!FolderOverride().empty()) return FolderOverride();
@@ -80,8 +80,15 @@ std::string ResolvePath(const std::string& path) {
 
 bool FileExists(const std::string& path) { return IsRegularFile(ResolvePath(path)); }
 
+bool IsPlainFileName(const std::string& name) {
+  return name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+         name.find("..") == std::string::npos;
+}
+
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
-  std::ifstream file(ResolvePath(path), std::ios::binary);
+  const std::string resolved = ResolvePath(path);
+  if (!IsRegularFile(resolved)) return std::nullopt;
+  std::ifstream file(resolved, std::ios::binary);
   if (!file) return std::nullopt;
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   if (file.bad()) return std::nullopt;

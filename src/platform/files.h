@@ -22,7 +22,15 @@ std::string ResolvePath(const std::string& path);
 // True when a regular file exists at the path (or at its case-insensitive match).
 bool FileExists(const std::string& path);
 
-// The whole file, or nothing when it cannot be opened.
+// True when a name taken from a data file names a file of its own folder only: no '/', no '\\'
+// and no "..". Names of sheets and samples are checked with it before they become paths.
+bool IsPlainFileName(const std::string& name);
+
+// True when the path names a regular file as it stands (no case-insensitive search). Every
+// reader tests this before it opens a file: opening a FIFO or a device would block for good.
+bool IsRegularFile(const std::string& path);
+
+// The whole file, or nothing when it cannot be opened or is not a regular file.
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path);
 
 // Little-endian fields read one by one from a byte buffer; reading past the end throws

@@ -19,6 +19,11 @@ SDL_Window*& Parent() {
   return parent;
 }
 
+bool& StandardErrorOnly() {
+  static bool on = false;
+  return on;
+}
+
 std::string& Title() {
   static std::string title = "Vantrel";
   return title;
@@ -48,6 +53,8 @@ bool DisplayAvailable() {
 }  // namespace
 
 void SetMessageBoxHook(MessageBoxHook hook) { Hook() = std::move(hook); }
+void SetBoxesToStandardErrorOnly(bool on) { StandardErrorOnly() = on; }
+bool BoxesToStandardErrorOnly() { return StandardErrorOnly(); }
 void SetMessageBoxParent(void* nativeWindow) { Parent() = static_cast<SDL_Window*>(nativeWindow); }
 void SetApplicationTitle(const std::string& title) { Title() = title; }
 const std::string& ApplicationTitle() { return Title(); }
@@ -57,6 +64,7 @@ MsgResult ShowMessageBox(const std::string& caption, const std::string& text, Ms
   const std::string shownCaption = caption.empty() ? Title() : caption;
   std::fprintf(stderr, "%s: %s: %s\n", shownCaption.c_str(), IconWord(icon), text.c_str());
   std::fflush(stderr);
+  if (StandardErrorOnly()) return defaultAnswer;
   if (Hook()) return Hook()(shownCaption, text, icon, buttons, defaultAnswer);
   if (!DisplayAvailable()) return defaultAnswer;
 
@@ -92,6 +100,25 @@ MsgResult ShowMessageBox(const std::string& caption, const std::string& text, Ms
     return defaultAnswer;
   }
   return choices[static_cast<std::size_t>(pressed)].result;
+}
+
+void ProblemList::Add(const std::string& text) {
+  std::fprintf(stderr, "%s: %s\n", caption_.c_str(), text.c_str());
+  std::fflush(stderr);
+  if (count_ == 0) first_ = text;
+  ++count_;
+}
+
+void ProblemList::Report() {
+  if (count_ == 0) return;
+  std::string text = first_;
+  if (count_ > 1) {
+    text += "\n" + std::to_string(count_ - 1) + (count_ == 2 ? " more problem" : " more problems") +
+            " of the same list, each written to standard error.";
+  }
+  ShowMessageBox(caption_, text, MsgIcon::Warning);
+  count_ = 0;
+  first_.clear();
 }
 
 void ShowErrorBox(const std::string& text) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <string>
 
 namespace platform {
@@ -17,6 +18,28 @@ MsgResult ShowMessageBox(const std::string& caption, const std::string& text, Ms
 
 // The error box of the game and the engine: error icon, one OK button.
 void ShowErrorBox(const std::string& text);
+
+// Once the program is ending after a failure, further boxes would only pile up before its end,
+// each waiting for an answer: while this is on, a box goes to standard error only and takes its
+// default answer.
+void SetBoxesToStandardErrorOnly(bool on);
+bool BoxesToStandardErrorOnly();
+
+// The problems found in one list (the sheets of loadfile.ini, the samples of wave.ini): each is
+// written to standard error as it is found, and Report shows one box for them all, the first
+// with the count of the others, so a person answers one box however long the list.
+class ProblemList {
+ public:
+  explicit ProblemList(std::string caption) : caption_(std::move(caption)) {}
+  void Add(const std::string& text);
+  void Report();
+  int Count() const { return count_; }
+
+ private:
+  std::string caption_;
+  std::string first_;
+  int count_ = 0;
+};
 
 // Tests replace the display with a recorder; an empty function restores the real boxes.
 using MessageBoxHook = std::function<MsgResult(const std::string& caption, const std::string& text,

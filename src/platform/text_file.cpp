@@ -53,6 +53,16 @@ void TextReader::SkipRestOfLine() {
 }
 
 int32_t TextReader::ReadInt() {
+  // An error names the line where the number was due; when blank lines were skipped on the way,
+  // it also says where the text that is no number stands.
+  const int due = line_;
+  const auto fail = [&](const std::string& what) {
+    if (line_ == due || Eof()) {
+      throw DataFileError(name_ + ", line " + std::to_string(due) + ": " + what);
+    }
+    throw DataFileError(name_ + ", line " + std::to_string(due) + ": " + what + ", found on line " +
+                        std::to_string(line_));
+  };
   // Blanks and line breaks before the number are skipped.
   while (pos_ < text_.size()) {
     const char c = text_[pos_];
@@ -65,7 +75,7 @@ int32_t TextReader::ReadInt() {
       break;
     }
   }
-  if (Eof()) Fail("unexpected end of file, a number was expected");
+  if (Eof()) fail("unexpected end of file, a number was expected");
   bool negative = false;
   if (text_[pos_] == '+' || text_[pos_] == '-') {
     negative = text_[pos_] == '-';
@@ -75,15 +85,15 @@ int32_t TextReader::ReadInt() {
   std::size_t digits = 0;
   while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9') {
     value = value * 10 + (text_[pos_] - '0');
-    if (value > static_cast<long long>(std::numeric_limits<int32_t>::max()) + 1) Fail("number out of range");
+    if (value > static_cast<long long>(std::numeric_limits<int32_t>::max()) + 1) fail("number out of range");
     ++pos_;
     ++digits;
   }
   const bool endsWell = pos_ >= text_.size() || text_[pos_] == ' ' || text_[pos_] == '\t' ||
                         text_[pos_] == '\r' || text_[pos_] == '\n';
-  if (digits == 0 || !endsWell) Fail("malformed number");
+  if (digits == 0 || !endsWell) fail("malformed number");
   if (negative) value = -value;
-  if (value > std::numeric_limits<int32_t>::max()) Fail("number out of range");
+  if (value > std::numeric_limits<int32_t>::max()) fail("number out of range");
   SkipRestOfLine();
   return static_cast<int32_t>(value);
 }

@@ -57,7 +57,30 @@ class BossFixture : public actor_testing::ActorScene {
     return *boss;
   }
 
+  // A boss of the kind in a slot (request as for SpawnSprite), living, idle at tick 0 as its
+  // constructor leaves it, with its sheet's first tile as Enter gives it.
+  template <typename T>
+  T& PutBoss(int32_t request, int16_t x, int16_t y, int16_t energy = 300) {
+    T* boss = Level().Spawn<T>(request, x, y, 0, 0, 0);
+    if (boss == nullptr) throw std::runtime_error("boss not placed");
+    boss->Energy = energy;
+    boss->MaxEnergy = energy;
+    boss->BaseFrame = static_cast<uint16_t>(BossSheet(boss->EnemyType));
+    return *boss;
+  }
+  // The same, entered with a spawn mode as the level script enters it.
+  template <typename T>
+  T& EnterBoss(int32_t request, int16_t x, int16_t y, int16_t mode, int16_t energy = 300) {
+    T& boss = PutBoss<T>(request, x, y, energy);
+    boss.Enter(x, y, mode);
+    return boss;
+  }
+
+  // The picture offset on a boss's sheet.
+  static int Picture(const TEnemy& boss) { return boss.Frame - BossSheet(boss.EnemyType); }
   int16_t Shake() const { return ArtSystem->ShakeCount; }
+  // The scripted draws of PickTarget with one player: its choice among one.
+  static void QueuePickTarget() { QueueRandom(1, 0); }
 };
 
 }  // namespace boss_testing

@@ -75,7 +75,7 @@ TEST_F(AudioDeviceGameTest, ACorruptSampleIsReportedAndTheGoodOnesPlay) {
   EXPECT_NE(Game().SampleHandles[1], 0u);
   EXPECT_EQ(Game().SampleHandles[2], 0u);
   EXPECT_NE(Game().SampleHandles[3], 0u);  // found under another letter case
-  boxes.Boxes.clear();
+  boxes.Clear();
   for (int play = 0; play < 5; ++play) {
     Game().PlaySound(1);
     Game().PlaySound(3);

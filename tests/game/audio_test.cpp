@@ -2,6 +2,7 @@
 // lines, the fatal and the plain failures, sample plays and the music theme rules.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -178,9 +179,13 @@ TEST_F(AudioTest, StartFailuresAreFatalButTheSequenceGoesOn) {
   audio.version = platform::MakeAudioVersion(2, 0);
   audio.unloadable = {Sound("broken.wav")};
   const int before = FatalErrorsSeen();
+  ::testing::internal::CaptureStderr();
   Game().InitAudio();
-  EXPECT_EQ(Texts(), (Names{"BASS not loaded!", "Cannot load WAV file!"}));
-  for (const auto& box : boxes.Boxes) EXPECT_EQ(box.Icon, platform::MsgIcon::Error);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  // The first failure is the one box; the later one, before the end, goes to standard error.
+  EXPECT_EQ(Texts(), (Names{"BASS not loaded!"}));
+  EXPECT_EQ(boxes.Boxes[0].Icon, platform::MsgIcon::Error);
+  EXPECT_NE(said.find("Cannot load WAV file!"), std::string::npos) << said;
   EXPECT_EQ(FatalErrorsSeen(), before + 2);
   EXPECT_EQ(GameSystem->QuitRequested, 1);
   // The failed name keeps its number: the next name is sample 3.
@@ -189,6 +194,79 @@ TEST_F(AudioTest, StartFailuresAreFatalButTheSequenceGoesOn) {
   EXPECT_EQ(Game().SampleHandles[2], 0u);
   EXPECT_NE(Game().SampleHandles[3], 0u);
   EXPECT_EQ(Form1->Memo_Loading.Lines.back(), "3 Sounds loaded");
+}
+
+TEST_F(AudioTest, AHundredFailuresOfTheSampleListOpenOneBox) {
+  std::string corrupt = "[WAVE_FILENAMES]\n";
+  std::string headers;
+  for (int i = 1; i <= 100; ++i) {
+    corrupt += "s" + std::to_string(i) + "\n";
+    audio.unloadable.insert(Sound("s" + std::to_string(i) + ".wav"));
+    headers += "[WAVE_FILENAMES]\n";
+  }
+  audio.unloadable.insert(Sound("[WAVE_FILENAMES].wav"));
+  const struct {
+    const char* what;
+    std::string text;
+    int failures;
+  } cases[] = {{"a hundred corrupt samples", corrupt, 100}, {"the header line a hundred times", headers, 99}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes.Clear();
+    dir.Write("sound/wave.ini", c.text);
+    const int before = FatalErrorsSeen();
+    ::testing::internal::CaptureStderr();
+    Game().InitAudio();
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Texts(), Names{"Cannot load WAV file!"});
+    EXPECT_EQ(FatalErrorsSeen(), before + c.failures);
+    EXPECT_EQ(GameSystem->QuitRequested, 1);
+  }
+}
+
+TEST_F(AudioTest, SampleNamesThatReachOutsideTheSoundFolderAreRefusedInOneBox) {
+  dir.Write("sound/wave.ini", "[WAVE_FILENAMES]\n../../../../etc/hostname\nsub/shot\nback\\slash\nok\n");
+  ::testing::internal::CaptureStderr();
+  Game().InitAudio();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  // Only the plain name is loaded, and it keeps its number.
+  EXPECT_EQ(Loaded(), Names{"ok"});
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(Game().SampleHandles[i], 0u);
+  EXPECT_NE(Game().SampleHandles[4], 0u);
+  ASSERT_EQ(boxes.Boxes.size(), 1u);
+  EXPECT_EQ(boxes.Boxes[0].Icon, platform::MsgIcon::Warning);
+  EXPECT_EQ(boxes.Boxes[0].Text,
+            "Sample name \"../../../../etc/hostname\" refused: a sample is named without a folder.\n"
+            "2 more problems of the same list, each written to standard error.");
+  for (const char* name : {"\"sub/shot\"", "\"back\\slash\""}) EXPECT_NE(said.find(name), std::string::npos) << name;
+  EXPECT_EQ(GameSystem->QuitRequested, 0);
+}
+
+TEST_F(AudioTest, AudioFailuresNameTheirFileOnStandardError) {
+  dir.Write("sound/theme3.mp3", "not music");
+  const struct {
+    const char* what;
+    const char* list;
+    std::function<void(TGame&)> act;
+    std::string said;
+  } cases[] = {
+      {"a list without its header", "shot\nhit\n", [](TGame& game) { game.InitAudio(); },
+       "sound: \"" + Sound("wave.ini") + "\" has no \"[WAVE_FILENAMES]\" line; no sample is loaded"},
+      {"a sample that will not load", "[WAVE_FILENAMES]\nbroken\n", [](TGame& game) { game.InitAudio(); },
+       "sound: \"" + Sound("broken.wav") + "\" cannot be loaded"},
+      {"a theme that will not play", "[WAVE_FILENAMES]\n", [](TGame& game) { game.PlayMusic(3, 1); },
+       "sound: \"" + Sound("theme3.mp3") + "\" cannot be played"},
+  };
+  audio.unloadable = {Sound("broken.wav"), Sound("theme3.mp3")};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes.Clear();
+    dir.Write("sound/wave.ini", c.list);
+    ::testing::internal::CaptureStderr();
+    c.act(Game());
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+  }
 }
 
 TEST_F(AudioTest, ADeviceThatDoesNotStartIsOneFatalErrorAndLoadsNoSample) {
@@ -238,7 +316,7 @@ TEST_F(AudioTest, SamplePlays) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sample);
     audio.calls.clear();
-    boxes.Boxes.clear();
+    boxes.Clear();
     Game().PlaySound(c.sample);
     // (A fatal error also stops the music, which is no sample call.)
     std::erase(audio.calls, "StreamFree 0");
@@ -247,7 +325,7 @@ TEST_F(AudioTest, SamplePlays) {
   }
 
   audio.samplePlayWorks = false;
-  boxes.Boxes.clear();
+  boxes.Clear();
   Game().PlaySound(1);
   EXPECT_EQ(Texts(), Names{"Cannot play WAV!"});
   EXPECT_EQ(boxes.Boxes[0].Icon, platform::MsgIcon::Error);
@@ -255,7 +333,7 @@ TEST_F(AudioTest, SamplePlays) {
   // With the samples off nothing happens, not even for sample 0.
   GameSystem->SoundOn = 0;
   audio.calls.clear();
-  boxes.Boxes.clear();
+  boxes.Clear();
   Game().PlaySound(0);
   Game().PlaySound(1);
   EXPECT_TRUE(audio.calls.empty());

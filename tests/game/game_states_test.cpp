@@ -189,7 +189,7 @@ TEST_F(GameStateTest, TheLoadLevelStateLoadsTheLevelFileOrReportsItMissing) {
   level_testing::LevelText text;
   text.header[0] = "Fourth";
   dir.Write("data/4.lvl", text.Text());
-  boxes.Boxes.clear();
+  boxes.Clear();
   Enter(gsLoadLevel);
   Game().Tick();
   EXPECT_TRUE(boxes.Boxes.empty());

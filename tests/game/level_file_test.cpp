@@ -165,6 +165,7 @@ TEST_F(LevelFileTest, ABadFileIsAFatalErrorAndNoneOfItIsPlayed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     GameSystem->QuitRequested = 0;
+    boxes.Clear();
     GameSystem->LoadLevel(goodPath);
     ASSERT_TRUE(boxes.Boxes.empty());
 
@@ -180,7 +181,7 @@ TEST_F(LevelFileTest, ABadFileIsAFatalErrorAndNoneOfItIsPlayed) {
     EXPECT_EQ(GameSystem->QuitRequested, 1);
     EXPECT_EQ(Level().Attributes.Title, "Good");
     EXPECT_NE(Level().SpriteAs<TPatternSprite>(2), nullptr);
-    boxes.Boxes.clear();
+    boxes.Clear();
   }
 }
 
@@ -191,7 +192,7 @@ TEST_F(LevelFileTest, ALevelWithoutAStartLabelIsAFatalError) {
   ASSERT_EQ(boxes.Boxes.size(), 1u);
   EXPECT_EQ(boxes.Boxes[0].Text, "No StartUp Event found!");
 
-  boxes.Boxes.clear();
+  boxes.Clear();
   text.events[7] = {"1", "_STARTUP", "0", "0", "0"};
   GameSystem->LoadLevel(WriteLevel(text));
   EXPECT_TRUE(boxes.Boxes.empty());

@@ -88,8 +88,8 @@ TEST_F(MessageTest, AMessageNotFoundIsFatalAndKeepsThePreviousOne) {
   };
   for (const auto& [name, speaker] : names) {
     SCOPED_TRACE(name);
+    boxes.Clear();
     Game().ShowTextMessage("OLD", 0, 0);
-    boxes.Boxes.clear();
     Game().State = gsPlay;
     if (speaker[0] == '-') {
       Game().ShowTextMessage(name, 0, 0);

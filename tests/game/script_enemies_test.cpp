@@ -157,11 +157,13 @@ TEST_F(ScriptEnemiesTest, AMissingBlockTypeOrBandIsFatalAndThePositionIsKept) {
   S().PC = 9;
   S().CreateEnemies("NOPE", 2, smStand);
   EXPECT_EQ(S().PC, 9);
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>({"Enemy Creation for \"NOPE\" not found!"}));
+  boxes.Clear();  // after a fatal error no further box is shown: a fresh case
   S().CreateEnemies("EMPTY", 2, smStand);
   EXPECT_EQ(S().PC, 9);
   EXPECT_EQ(S().NextEnemy.Name, "ENEMY");
   EXPECT_TRUE(Enemies().empty());
-  EXPECT_EQ(BoxTexts(), std::vector<std::string>({"Enemy Creation for \"NOPE\" not found!", "No Typus defined for \"EMPTY\"!"}));
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>({"No Typus defined for \"EMPTY\"!"}));
   EXPECT_EQ(GameSystem->QuitRequested, 1);
   EXPECT_EQ(Game().EnemiesPresent, 1);
 }

@@ -88,10 +88,11 @@ TEST_F(ScriptFlowTest, EveryStartUpLabelRunsInTableOrderAndTheLastWaitHolds) {
   ASSERT_EQ(boxes.Boxes.size(), 1u);
   EXPECT_EQ(boxes.Boxes[0].Text, "Event GONE not found!");
 
+  boxes.Clear();
   Level().Events[1] = C(1, 0, 0, 0, "_startup");
   S().Start();
-  ASSERT_EQ(boxes.Boxes.size(), 2u);
-  EXPECT_EQ(boxes.Boxes[1].Text, "No StartUp Event found!");
+  ASSERT_EQ(boxes.Boxes.size(), 1u);
+  EXPECT_EQ(boxes.Boxes[0].Text, "No StartUp Event found!");
 }
 
 TEST_F(ScriptFlowTest, EachWaitHoldsUntilItsConditionAndThenTheRunGoesOn) {

@@ -233,6 +233,42 @@ TEST_F(CameraTest, APanMovesBothAxesAndBacksOffAnOvershoot) {
   EXPECT_EQ(Level().CameraMode, cmPlaced);
 }
 
+TEST_F(CameraTest, AnAxisWithAPanSpeedBelowOneReachesItsTargetAtOnce) {
+  const struct {
+    int32_t speedX, speedY;
+    std::vector<int32_t> xs, ys;  // after each tick
+    std::vector<int> modes;
+  } cases[] = {
+      // No speed command before the pan: the level's 0 on both axes.
+      {0, 0, {300}, {40}, {0}},
+      {-5, -5, {300}, {40}, {0}},
+      // Only the axis without a speed jumps; the other pans in its steps.
+      {0, 16, {300, 300, 300}, {16, 32, 40}, {2, 2, 0}},
+      {120, -1, {120, 240, 300}, {40, 40, 40}, {2, 2, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "speeds " << c.speedX << ", " << c.speedY);
+    Level().CameraX = 0;
+    Level().CameraY = 0;
+    Level().PanSpeedX = c.speedX;
+    Level().PanSpeedY = c.speedY;
+    Level().PanTargetX = 300;
+    Level().PanTargetY = 40;
+    Level().CameraMode = cmPanToTarget;
+    std::vector<int32_t> xs, ys;
+    std::vector<int> modes;
+    for (std::size_t i = 0; i < c.xs.size(); ++i) {
+      Art().UpdateCamera();
+      xs.push_back(Level().CameraX);
+      ys.push_back(Level().CameraY);
+      modes.push_back(Level().CameraMode);
+    }
+    EXPECT_EQ(xs, c.xs);
+    EXPECT_EQ(ys, c.ys);
+    EXPECT_EQ(modes, c.modes);
+  }
+}
+
 TEST_F(CameraTest, AnUnknownCameraModeDoesNothing) {
   TwoHeroes(400, 200, 400, 200);
   Level().CameraMode = 7;
@@ -275,6 +311,23 @@ TEST_F(ShakeTest, ANewShakeReplacesTheRunningOne) {
   Art().ApplyShake();
   EXPECT_EQ(Art().ShakeCount, 0);
   EXPECT_EQ(Level().ViewOffsetX, 0);
+}
+
+TEST_F(ShakeTest, AShakeReplacedByNoneEndsWithAllOffsetsZero) {
+  for (int16_t none : {0, -4}) {
+    SCOPED_TRACE(none);
+    RandSeed(7);
+    Art().ShakeScreen(10);
+    Art().ApplyShake();
+    Art().ApplyShake();
+    Level().ViewOffsetX = 0.1;  // wherever the running shake left the picture
+    Level().ViewOffsetY = -0.1;
+    Art().ShakeScreen(none);
+    EXPECT_EQ(Level().ViewOffsetX, 0);
+    EXPECT_EQ(Level().ViewOffsetY, 0);
+    EXPECT_EQ(Level().ViewOffsetZ, 0);
+    EXPECT_EQ(Level().ViewAngle, 0);
+  }
 }
 
 TEST_F(ShakeTest, OffsetsStayOnTheStrengthsGrid) {

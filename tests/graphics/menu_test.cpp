@@ -151,6 +151,43 @@ TEST_F(MenuTest, TitleOpensTheMainMenuWithItsPlatesSliding) {
   EXPECT_EQ(Art().MenuScreen, 1);
 }
 
+TEST_F(MenuTest, FromTheTitleTheMainMenuWalksDownToOptionsAndQuit) {
+  dir.Write("data/intro.txt", "RCTTHE START\nED \n");
+  for (const char* entry : {"end of the title video", "end of a story"}) {
+    SCOPED_TRACE(entry);
+    ClearKeys();
+    audio.samples.clear();
+    if (std::string(entry) == "end of a story") {
+      Art().StartStory("intro", 0);
+      Art().EndStory();
+    } else {
+      Art().AfterVideo = 1;
+      Art().EndVideo();
+    }
+    ASSERT_EQ(Art().MenuScreen, 0);
+    Game().KeyConfirm = 1;
+    for (int i = 0; i < 60 && !(Art().MenuScreen == 1 && Art().MenuCounter == 100); ++i) {
+      Art().DrawMenu();
+      Game().KeyConfirm = 0;
+    }
+    ASSERT_EQ(Art().MenuScreen, 1);
+    ASSERT_EQ(Art().MenuCounter, 100);
+    EXPECT_EQ(Art().MenuItem, 1);
+    Game().KeyDown = 1;  // held: one item a tick
+    Art().DrawMenu();
+    EXPECT_EQ(Art().MenuItem, 2);  // "Options"
+    Art().DrawMenu();
+    EXPECT_EQ(Art().MenuItem, 3);  // "Quit"
+    Art().DrawMenu();
+    EXPECT_EQ(Art().MenuItem, 3);
+    EXPECT_EQ(std::count(audio.samples.begin(), audio.samples.end(), 59), 2);
+    Game().KeyDown = 0;
+    Game().KeyConfirm = 1;
+    Art().DrawMenu();
+    EXPECT_EQ(Art().NextMenuScreen, 2);  // the quit screen
+  }
+}
+
 TEST_F(MenuTest, IdleTitleAndMainMenuMoveOn) {
   At(0, 1, 1);
   Art().MenuCounter = 99;

@@ -2,6 +2,7 @@
 // and level tilesets into the tile table. No GL context here: the loaders read and check every
 // file and fill the tables; only the texture upload is left out.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -18,6 +19,15 @@ namespace {
 
 using sheet_fixture::RscBytes;
 using sheet_fixture::Tile;
+
+// A bitmap file whose header claims another width and height than its pixels hold.
+std::string WithClaimedSize(std::string bmp, int32_t width, int32_t height) {
+  for (int i = 0; i < 4; ++i) {
+    bmp[18 + i] = static_cast<char>((width >> (8 * i)) & 0xFF);
+    bmp[22 + i] = static_cast<char>((height >> (8 * i)) & 0xFF);
+  }
+  return bmp;
+}
 
 class SheetsTest : public ::testing::Test {
  protected:
@@ -200,6 +210,20 @@ TEST_F(SheetsTest, UnusableSheetsAreRefusedWithAMessage) {
       {"missing mask", "bad", [&](const std::string& b) { Sheet("bad", 2); std::filesystem::remove(dir.File(b + ".bin")); }},
       {"colour not a bitmap", "bad", [&](const std::string& b) { Sheet("bad", 2); dir.Write(b + ".tex", "not a picture at all"); }},
       {"truncated bitmap", "bad", [&](const std::string& b) { Sheet("bad", 2); dir.Write(b + ".bin", realBmp.substr(0, 60)); }},
+      // Headers that claim huge pictures are refused before any pixel is read or allocated.
+      {"header claims 100000 x 100000", "bad", [&](const std::string& b) {
+         Sheet("bad", 2);
+         dir.Write(b + ".tex", WithClaimedSize(realBmp, 100000, 100000));
+       }},
+      {"header claims more rows than the file holds", "bad", [&](const std::string& b) {
+         Sheet("bad", 2);
+         dir.Write(b + ".bin", WithClaimedSize(realBmp, 16, 9000));
+       }},
+      {"colour picture is a FIFO", "bad", [&](const std::string& b) {
+         Sheet("bad", 2);
+         std::filesystem::remove(dir.File(b + ".tex"));
+         ASSERT_EQ(::mkfifo(dir.File(b + ".tex").c_str(), 0600), 0);
+       }},
       {"name with a parent folder", "../bad", [&](const std::string&) { Sheet("bad", 2); }},
       {"name with a folder", "sub/bad", [&](const std::string&) { sheet_fixture::WriteSimpleSheet(dir, Sprite("sub/bad"), 2); }},
       {"name with a backslash", "sub\\bad", [&](const std::string&) { Sheet("sub\\bad", 2); }},
@@ -207,7 +231,7 @@ TEST_F(SheetsTest, UnusableSheetsAreRefusedWithAMessage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ResetSheets();
-    boxes.Boxes.clear();
+    boxes.Clear();
     std::filesystem::remove_all(dir.File("sprites"));
     Sheet("first", 1);
     Sheet("last", 1);
@@ -223,6 +247,37 @@ TEST_F(SheetsTest, UnusableSheetsAreRefusedWithAMessage) {
     EXPECT_EQ(SheetFirstTile[2], 102);
     EXPECT_EQ(TileTable[103].W, 0);
   }
+}
+
+TEST_F(SheetsTest, RefusedSheetsOfTheListAreOneBoxAndEachALineOnStandardError) {
+  Sheet("first", 1);
+  Sheet("broken", 1);
+  dir.Write(Sprite("broken.tex"), "not a picture at all");
+  std::string list = "first\r\n";
+  for (int i = 1; i <= 20; ++i) list += "../sheet" + std::to_string(i) + "\r\n";
+  list += "broken\r\n\r\n";
+  WriteList(list);
+  ::testing::internal::CaptureStderr();
+  LoadSpriteSheets(101);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  ASSERT_EQ(boxes.Boxes.size(), 1u);
+  EXPECT_EQ(boxes.Boxes[0].Text,
+            "Texture sheet name \"../sheet1\" refused: a sheet is named without a folder.\n"
+            "20 more problems of the same list, each written to standard error.");
+  for (const char* name : {"\"../sheet2\"", "\"../sheet20\"", "\"broken\" not loaded"}) {
+    EXPECT_NE(said.find(name), std::string::npos) << name;
+  }
+  EXPECT_EQ(SheetCount, 1);
+}
+
+TEST_F(SheetsTest, AListWithoutAUsableSheetIsSaidOnStandardError) {
+  WriteList("missing\r\nalso missing\r\n\r\n");
+  ::testing::internal::CaptureStderr();
+  LoadSpriteSheets(101);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(SheetCount, 0);
+  EXPECT_NE(said.find("\"" + dir.File(Sprite("loadfile.ini")) + "\" names no usable sheet"), std::string::npos)
+      << said;
 }
 
 TEST_F(SheetsTest, MissingListIsAnInputError) {
@@ -307,8 +362,13 @@ TEST_F(SheetsTest, TilesetFillsSlotZeroFromTileOne) {
   EXPECT_EQ(TileTable[2].Slot, 0);
   EXPECT_EQ(TileTable[101].Slot, 1) << "sprite sheets are not touched";
 
-  // A missing tileset leaves the current one; one of more than 100 tiles is refused.
+  // A missing tileset leaves the current one, with a line naming it; one of more than 100
+  // tiles is refused.
+  ::testing::internal::CaptureStderr();
   ArtSystem->LoadTileset(1, 9);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("tileset \"" + dir.File("level/textures/9.rsc") + "\" does not exist"), std::string::npos)
+      << said;
   EXPECT_EQ(TileTable[2].HotX, 4);
   EXPECT_TRUE(boxes.Boxes.empty());
   std::vector<Tile> many(101, Tile{0, 0, 1, 1, 0, 0});

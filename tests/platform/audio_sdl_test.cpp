@@ -1,6 +1,7 @@
 // The real audio device on SDL_mixer, run on SDL's dummy audio driver: loading, the three-play
 // limit, streams, and files that are corrupt or not audio at all.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <stdlib.h>
 
@@ -124,6 +125,10 @@ TEST_F(SdlAudioDeviceTest, FilesThatAreCorruptOrNotAudioFailToLoad) {
   }
   EXPECT_EQ(audio().SampleLoad(dir.File("missing.wav"), 3), 0u);
   EXPECT_EQ(audio().StreamCreateFile(dir.File("missing.mp3")), 0u);
+  // A FIFO in a file's place fails at once instead of blocking in its opening.
+  for (const char* name : {"pipe.wav", "pipe.mp3"}) ASSERT_EQ(::mkfifo(dir.File(name).c_str(), 0600), 0);
+  EXPECT_EQ(audio().SampleLoad(dir.File("pipe.wav"), 3), 0u);
+  EXPECT_EQ(audio().StreamCreateFile(dir.File("pipe.mp3")), 0u);
   // Handle 0 is never a sample or a stream.
   EXPECT_FALSE(audio().SamplePlay(0, 2000));
   EXPECT_EQ(audio().ActivePlays(0), 0);

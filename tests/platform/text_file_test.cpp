@@ -1,6 +1,7 @@
 #include "platform/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "support/test_support.h"
 
@@ -47,7 +48,9 @@ TEST(TextReader, MalformedNumbersAndEarlyEndsNameFileAndLine) {
       {"1\n12x\n", "level.lvl, line 2: malformed number"},
       {"1\n-\n", "level.lvl, line 2: malformed number"},
       {"1\n99999999999\n", "level.lvl, line 2: number out of range"},
-      {"1\n\n\n", "level.lvl, line 4: unexpected end of file, a number was expected"},
+      // After blank lines the error names the line where the number was due.
+      {"1\n\n\n", "level.lvl, line 2: unexpected end of file, a number was expected"},
+      {"1\n\n  \nabc\n", "level.lvl, line 2: malformed number, found on line 4"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -78,6 +81,9 @@ TEST(TextReader, YesOnlyForExactlyTrueAndShortTextIsCut) {
 TEST(TextReader, MissingFileIsAnErrorAndCaseIsFoundAgain) {
   testing_support::TempDir dir;
   EXPECT_THROW(TextReader(dir.File("nothing.txt")), DataFileError);
+  // A FIFO is no file to read: refused at once instead of blocking in its opening.
+  ASSERT_EQ(::mkfifo(dir.File("pipe.ini").c_str(), 0600), 0);
+  EXPECT_THROW(TextReader(dir.File("pipe.ini")), DataFileError);
   dir.Write("Data/Wave.INI", "x\n");
   TextReader reader(dir.File("data/wave.ini"));
   EXPECT_EQ(reader.ReadLine(), "x");

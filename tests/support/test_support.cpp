@@ -73,6 +73,14 @@ MessageBoxRecorder::MessageBoxRecorder() {
   });
 }
 
-MessageBoxRecorder::~MessageBoxRecorder() { platform::SetMessageBoxHook(nullptr); }
+MessageBoxRecorder::~MessageBoxRecorder() {
+  platform::SetMessageBoxHook(nullptr);
+  platform::SetBoxesToStandardErrorOnly(false);
+}
+
+void MessageBoxRecorder::Clear() {
+  Boxes.clear();
+  platform::SetBoxesToStandardErrorOnly(false);
+}
 
 }  // namespace testing_support

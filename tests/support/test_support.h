@@ -41,11 +41,14 @@ class GameScene {
   GameScene& operator=(const GameScene&) = delete;
 };
 
-// Records every message box while alive and answers each with its default.
+// Records every message box shown while alive and answers each with its default. After a
+// fatal error the game shows no further box until its end; Clear starts a fresh case, with the
+// boxes shown again.
 class MessageBoxRecorder {
  public:
   MessageBoxRecorder();
   ~MessageBoxRecorder();
+  void Clear();
   std::vector<RecordedBox> Boxes;
 };
 

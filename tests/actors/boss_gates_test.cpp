@@ -1,0 +1,99 @@
+// The attacks that only "Normal" and "Hard" allow, and those that look gated but are not: one
+// row per attack, each a scene that reaches the attack's decision, run at every difficulty.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "boss_fixture.h"
+
+namespace boss_testing {
+namespace {
+
+class DifficultyGates : public BossFixture {
+ public:
+  // For the scenes of the table.
+  using BossFixture::PutBoss;
+  using BossFixture::PutHero;
+
+ protected:
+  struct Gate {
+    std::string name;
+    bool gated;  // false: the attack comes at every difficulty
+    // Sets the scene up at the difficulty (scripting its draws) and returns the check, run
+    // after one tick, of whether the attack began.
+    std::function<std::function<bool()>(DifficultyGates&, int16_t difficulty)> scene;
+  };
+
+  void RunGates(const std::vector<Gate>& gates) {
+    for (const Gate& gate : gates) {
+      for (int16_t difficulty = 0; difficulty <= 2; ++difficulty) {
+        SCOPED_TRACE(gate.name + " at difficulty " + std::to_string(difficulty));
+        ClearSlots();
+        Game().Difficulty = difficulty;
+        const std::function<bool()> began = gate.scene(*this, difficulty);
+        Tick();
+        EXPECT_EQ(began(), !gate.gated || difficulty > 0);
+        EXPECT_EQ(QueuedRandomCount(), 0) << "draws left unused";
+        ClearQueuedRandom();
+      }
+    }
+  }
+
+  void ClearSlots() {
+    for (int slot = 1; slot <= 128; ++slot) Level().SpriteAt(slot)->Remove();
+  }
+};
+
+TEST_F(DifficultyGates, OnlyNormalAndHardAllowTheGatedAttacks) {
+  const std::vector<Gate> gates = {
+      {"warrior leaps from its idle decision", true,
+       [](DifficultyGates& f, int16_t) -> std::function<bool()> {
+         f.PutHero(260, 150);  // beyond its reach
+         auto& boss = f.PutBoss<TBAlienWarrior>(20, 100, 150);
+         boss.SetState(esIdle, 17);
+         QueuePickTarget();
+         QueueRandom(3, 2);  // no approach
+         QueueRandom(4, 0);
+         return [&boss] { return boss.State == esLeap; };
+       }},
+      {"warrior leaps at once while untouchable after getting up", true,
+       [](DifficultyGates& f, int16_t) -> std::function<bool()> {
+         f.PutHero(260, 150);
+         auto& boss = f.PutBoss<TBAlienWarrior>(20, 100, 150);
+         boss.SetState(esIdle, 17);
+         boss.InvulnerableTicks = 5;
+         QueuePickTarget();
+         QueueRandom(3, 2);
+         QueueRandom(4, 3);  // not the 1 in 4: the timer decides
+         return [&boss] { return boss.State == esLeap; };
+       }},
+      {"scythe alien spins after getting up", true,
+       [](DifficultyGates& f, int16_t) -> std::function<bool()> {
+         f.PutHero(200, 150);  // within 125
+         auto& boss = f.PutBoss<TBScytheAlien>(20, 100, 150);
+         boss.SetState(esHurt, 122);
+         return [&boss] { return boss.State == esSpecialAttack && boss.InvulnerableTicks == 30; };
+       }},
+      {"scythe alien spins after getting up on a draw", true,
+       [](DifficultyGates& f, int16_t difficulty) -> std::function<bool()> {
+         f.PutHero(300, 60);  // nobody near
+         auto& boss = f.PutBoss<TBScytheAlien>(20, 100, 150);
+         boss.SetState(esHurt, 122);
+         if (difficulty > 0) QueueRandom(2, 0);
+         return [&boss] { return boss.State == esSpecialAttack; };
+       }},
+      {"scythe alien spins from its idle state", false,
+       [](DifficultyGates& f, int16_t) -> std::function<bool()> {
+         f.PutHero(150, 150);  // in reach
+         auto& boss = f.PutBoss<TBScytheAlien>(20, 100, 150);
+         boss.SetState(esIdle, 3);
+         QueueRandom(4, 3);
+         return [&boss] { return boss.State == esSpecialAttack; };
+       }},
+  };
+  RunGates(gates);
+}
+
+}  // namespace
+}  // namespace boss_testing
