@@ -100,8 +100,10 @@ Level HarbourLevel() {
   b.push_back({"CRANEBEAM", 23, 182, 145, 1, 1, 1, 0});  // ends at 310, over the lamp's left half
   b.push_back({"CRANEBEAM", 23, 246, 145, 1, 1, 1, 0});
   level.Walls = {
-      {"BACK", 2, true, 0, 130, 1600, 130},
-      {"FRONT", 1, true, 0, 235, 1600, 235},
+      // The walk band reaches past the level's left edge, where waves entering from the left
+      // are placed.
+      {"BACK", 2, true, -200, 130, 1600, 130},
+      {"FRONT", 1, true, -200, 235, 1600, 235},
       {"BOLLARD", 5, true, 600, 180, 620, 188},
       {"GATE", 5, true, 1000, 130, 1010, 235},
   };
@@ -116,10 +118,10 @@ Level HarbourLevel() {
       {81, "CLOUDS", 768},
       {92, ""},
       {54, "", 0},
-      // The first wave walks in from the left some five seconds into play, well away from the
-      // lamp and crane beam of the start view.
+      // The first wave walks in from the right some five seconds into play, once the start
+      // view has been seen.
       {11, "", 100},
-      {8, "WAVE1", 0, 3, 5},
+      {8, "WAVE1", 0, 3, 6},
       {9, ""},
       {34, "DOCKS", 1},  // player 1's hero speaks once the first wave is down
       {54, "", 0},

@@ -6,6 +6,13 @@
 //                                            hero, and small helpers every boss uses
 //   TBAlienWarrior   game_boss_warrior.cpp   the clawed brute that leaps onto heroes
 //   TBScytheAlien    game_boss_scythe.cpp    the scythe fighter that dashes and whirls
+//   TBHydra          game_boss_hydra.cpp     the many-headed beast that bites, spits and raises
+//                                            tentacles, and never walks
+//   TBMech           game_boss_mech.cpp      the armoured walking machine only launcher grenades
+//                                            hurt, with its gun sweep, grenades and marines
+//   TBSpider         game_boss_spider.cpp    the spider of floor and ceiling: bite, web hold,
+//                                            ceiling dash with eggs, pounce; a second appearance
+//                                            that retreats when badly hurt
 //
 // How a boss is built on TBoss:
 //   - Its constructor passes its enemy type to TBoss, which applies the type's row of BossValues
@@ -199,4 +206,81 @@ class TBScytheAlien : public TBoss {
   void Hurt();
   void Die();
   void JumpIn();
+};
+
+class TBHydra : public TBoss {
+ public:
+  static constexpr int16_t kKind = 110;
+  TBHydra();
+
+ protected:
+  void BossTick() override;
+
+ private:
+  void Idle();
+  void Decide();
+  void Bite();
+  void Spit();
+  void Hurt();
+  void Die();
+};
+
+// ---------------------------------------------------------------------------------------------
+// The machine bosses
+
+class TBMech : public TBoss {
+ public:
+  static constexpr int16_t kKind = 113;
+  TBMech();
+  // Blows, shots and the script's kills leave it unhurt while the armour is on.
+  bool IsArmoured() const override { return Armoured != 0; }
+  // The launcher grenade's blow: 100 damage with the armour off for that one hit.
+  void TakeGrenadeHit(int32_t damage);
+
+  uint8_t Armoured = 1;
+  int16_t MarineKillCount = 0;  // raised by dying marines, which leave launcher shells by it
+  int16_t AimX = 0;             // the gun sweep's aim point and its step per tick
+  int16_t AimY = 0;
+  int16_t AimStepX = 0;
+  int16_t AimStepY = 0;
+
+ protected:
+  void BossTick() override;
+
+ private:
+  void Idle();
+  void CallMarine();
+  void Punch();
+  void Shoot();
+  void SweepGun(int16_t t);
+  void LobGrenade(int16_t t);
+  void Hurt();
+  void Die();
+  void WalkIn();
+};
+
+class TBSpider : public TBoss {
+ public:
+  static constexpr int16_t kKind = 116;
+  TBSpider();
+
+  uint8_t OnCeiling = 0;  // hanging from the ceiling: untouchable, upside down
+  uint8_t PhaseTwo = 0;   // the second appearance, dropped from the ceiling
+  int16_t DashDX = 0;     // the ceiling dash's step per tick
+  int16_t DashDY = 0;
+
+ protected:
+  void BossTick() override;
+  // On the floor only: a bite, or a web one time in two (never in the second appearance).
+  void OnWalkReach(int32_t reach) override;
+
+ private:
+  void Idle();
+  void Bite();
+  void Climb();
+  void Dash();
+  void Web();
+  void Hurt();
+  void Die();
+  void Entrance();
 };

@@ -9,6 +9,8 @@
 //   TEnemyKindStandIn    game_enemy_standin.cpp  stands in for the kinds and bosses whose
 //                                                classes are not written yet
 //   TContainer           game_enemy_container.h/.cpp  the breakable container
+//   TEBeetle, TESmallAlien, TEAlienSoldier, TEClawAlien, TEMutant, TESpitAlien
+//                        game_enemy_aliens.h/.cpp, game_enemy_aliens_moves.cpp  the alien fighters
 //
 // How a kind is built on TEnemy: its constructor sets EnemyType, Name, Score, Reach, the half
 // sizes and whatever else differs from the base defaults (Grabbable for kinds that cannot be

@@ -5,6 +5,8 @@
 
 #include "actors/game_enemy.h"
 #include "actors/game_sprites_standins.h"
+#include "actors/game_sprites_weaponshots.h"
+#include "engine/math_round.h"
 #include "engine/math_random.h"
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"
@@ -330,7 +332,101 @@ void TEnemy::HitHeldHero(int16_t damage, uint8_t release) {
 // ---------------------------------------------------------------------------------------------
 // Gun attacks
 
-void TEnemy::WeaponAttackTick(int16_t frame, int16_t, int16_t, int16_t, int16_t, int16_t) {
+namespace {
+
+// The beam's pieces reach to the view's edge 20 units apart; a soldier far outside the view
+// would ask for more pieces than there are slots, so a beam has at most this many after its
+// first.
+constexpr int32_t kMostBeamPieces = 17;
+constexpr int16_t kBeamGun = 105;
+constexpr int16_t kBeamHead = 2002;
+constexpr int16_t kBeamReach = 44;
+constexpr uint8_t kSideEnemies = 0;
+constexpr uint8_t kSideHeroes = 1;
+
+}  // namespace
+
+void TEnemy::WeaponAttackTick(int16_t frame, int16_t fireFrame, int16_t restDx, int16_t restZ, int16_t fireDx,
+                              int16_t fireZ) {
   Frame = frame;
-  if (Weapon <= 0) SetState(esIdle, 0);
+  if (Weapon <= 0) {
+    SetState(esIdle, 0);
+    return;
+  }
+  TLevel& level = Level();
+  const int32_t t = StateTick;
+  const int16_t gun = Clamp16(Weapon);
+  const int32_t reach = TGame::WeaponReach(gun);
+  const int16_t muzzleX = static_cast<int16_t>(X + DirSign(reach + fireDx));
+  const auto flash = [&](int16_t z, uint16_t kind) {
+    if (auto* shot = level.Spawn<TPlayerShot>(kSlotHighestFree, muzzleX, Y, z, MirrorX, 0)) shot->Setup(pstGun, kind, Slot);
+  };
+  const auto weaponShot = [&](int16_t x, int16_t z, int16_t type, int16_t counter, uint8_t side) {
+    if (auto* shot = level.Spawn<TWeaponShot>(kSlotHighestFree, x, Y, z, MirrorX, 0)) {
+      shot->Setup(type, counter, Slot, 0, 0, side);
+    }
+  };
+  // A shot: the muzzle flash and the bullet.
+  const auto fire = [&]() {
+    Frame = fireFrame;
+    flash(Add16(fireZ, 3), 1);
+    weaponShot(muzzleX, Add16(fireZ, 3), gun, static_cast<int16_t>(t % 100), kSideHeroes);
+  };
+
+  if (t >= 101 && t <= 300) {
+    // Guns 101 and 102: a shot every other tick.
+    if (t % 100 == 1) PlaySound(TGame::WeaponSound(gun));
+    if (t % 2 != 0) fire();
+    if (t == 110 || t == 216) SetState(esIdle, 0);
+  } else if (t >= 301 && t <= 400) {
+    // Gun 103: a burst of three.
+    if (t % 100 == 1 || t % 100 == 4 || t % 100 == 7) {
+      PlaySound(TGame::WeaponSound(gun));
+      fire();
+    }
+    if (t == 307) SetState(esIdle, 0);
+  } else if (t >= 401 && t <= 500) {
+    // Gun 104: continuous fire, the bullet's height alternating with the animation clock.
+    if (t == 401) PlaySound(TGame::WeaponSound(gun));
+    Frame = fireFrame;
+    const int16_t c = TickCycleOdd() ? 0 : 1;
+    flash(Add16(fireZ, -1), static_cast<uint16_t>(c));
+    weaponShot(muzzleX, Add16(fireZ, -c), gun, 0, kSideHeroes);
+    if (t == 408) SetState(esIdle, 0);
+  } else if (t >= 501 && t <= 600) {
+    // Gun 105: a beam to the view's edge. Its pieces only show it; one strike deals the damage.
+    if (t == 501) {
+      const int32_t cameraX = level.CameraX;
+      const int32_t toEdge = MirrorX == 0 ? std::abs(cameraX + 320 - (X + fireDx + kBeamReach))
+                                          : std::abs(X - fireDx - kBeamReach - cameraX);
+      const int32_t pieces = std::min(toEdge / 20 + 1, kMostBeamPieces);
+      for (int32_t k = 0; k <= pieces; ++k) {
+        weaponShot(static_cast<int16_t>(X + DirSign(reach + fireDx + 20 * k)), Add16(fireZ, 1), kBeamGun, 0,
+                   kSideEnemies);
+      }
+      PlaySound(TGame::WeaponSound(gun));
+      weaponShot(muzzleX, Add16(fireZ, 1), kBeamHead, 0, kSideEnemies);
+      Strike(320, TGame::WeaponDamage(gun), fireZ + 1, 0, 0, 0);
+    }
+    if (t <= 504) Frame = fireFrame;
+    if (t == 508) SetState(esIdle, 0);
+  } else if (t >= 601 && t <= 700) {
+    // Gun 106: one rocket.
+    if (t == 601) {
+      PlaySound(TGame::WeaponSound(gun));
+      Frame = fireFrame;
+      weaponShot(muzzleX, Add16(fireZ, 1), gun, 0, kSideHeroes);
+      flash(Add16(fireZ, 2), 1);
+    }
+    if (t == 606) SetState(esIdle, 0);
+  }
+
+  // The gun in the hands, every tick.
+  if (auto* held = level.Spawn<TPlayerWeapon>(kSlotHighestFree, X, Y, 0, MirrorX, MirrorY)) {
+    if (Frame == frame) {
+      held->SetPose(static_cast<int16_t>(X + DirSign(restDx)), Y, restZ, gun, 0, MirrorX, 0);
+    } else {
+      held->SetPose(static_cast<int16_t>(X + DirSign(fireDx)), Y, fireZ, gun, 101, MirrorX, 0);
+    }
+  }
 }

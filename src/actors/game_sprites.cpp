@@ -6,6 +6,7 @@
 #include <new>
 
 #include "actors/game_boss.h"
+#include "actors/game_enemy_aliens.h"
 #include "actors/game_sprites_enemyshots.h"
 #include "actors/game_sprites_standins.h"
 #include "engine/math_round.h"
@@ -289,22 +290,22 @@ constexpr FactoryRow kSpriteFactory[] = {
     {1, Make<THero1>},                 // THero1
     {2, Make<THero2>},                 // THero2
     {3, Make<THero3>},                 // THero3
-    {101, MakeEnemy<101>},             // TEBeetle
-    {102, MakeEnemy<102>},             // TESmallAlien
+    {101, Make<TEBeetle>},             // TEBeetle
+    {102, Make<TESmallAlien>},         // TESmallAlien
     {103, Make<TBAlienWarrior>},       // TBAlienWarrior
-    {104, MakeEnemy<104>},             // TEAlienSoldier
-    {105, MakeEnemy<105>},             // TEClawAlien
-    {106, MakeEnemy<106>},             // TEMutant
+    {104, Make<TEAlienSoldier>},       // TEAlienSoldier
+    {105, Make<TEClawAlien>},          // TEClawAlien
+    {106, Make<TEMutant>},             // TEMutant
     {107, Make<TBScytheAlien>},        // TBScytheAlien
     {108, MakeEnemy<108>},             // TETentacle
     {109, MakeEnemy<109>},             // TESmallAlienRaft
-    {110, MakeEnemy<110>},             // TBHydra
+    {110, Make<TBHydra>},              // TBHydra
     {111, MakeEnemy<111>},             // TEMarine
     {112, MakeEnemy<112>},             // TEMarineSergeant
-    {113, MakeEnemy<113>},             // TBMech
-    {114, MakeEnemy<114>},             // TESpitAlien
+    {113, Make<TBMech>},               // TBMech
+    {114, Make<TESpitAlien>},          // TESpitAlien
     {115, MakeEnemy<115>},             // TERoughRider
-    {116, MakeEnemy<116>},             // TBSpider
+    {116, Make<TBSpider>},             // TBSpider
     {117, MakeEnemy<117>},             // TEExplodingAlien
     {118, MakeEnemy<118>},             // TEMarineCorporal
     {119, MakeEnemy<119>},             // TBGeneral

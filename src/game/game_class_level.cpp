@@ -8,6 +8,7 @@
 #include "game/game_class_system.h"
 #include "game/game_screens.h"
 #include "game/main.h"
+#include "platform/text_measure.h"
 
 TLevel::TLevel() : Game(std::make_unique<TGame>()) {
   for (auto& slot : Sprites) slot = std::make_unique<TSprite>();
@@ -278,14 +279,19 @@ void TLevel::Tick() {
 // ---------------------------------------------------------------------------------------------
 // Description
 
-// The memo that wraps the description is 129 pixels wide in an 8-point sans-serif font. The
-// wrap is done here without the font, at that font's average glyph width of 6 pixels: a line
-// holds 21 characters. Lines break at spaces; a word longer than a line is cut at its width.
-// The title card shows nine lines; a description that wraps further keeps its first nine.
-FixedTable<std::string, 9> WrapDescription(const std::string& text) {
-  constexpr std::size_t kMemoWidth = 129;
-  constexpr std::size_t kAverageGlyphWidth = 6;
-  constexpr std::size_t kLineLength = kMemoWidth / kAverageGlyphWidth;
+// The memo that wraps the description is 129 pixels wide, in the memo font of height 11. Lines
+// break at spaces where the next word would pass that width; a word wider than a line is cut
+// where it still fits. The title card shows nine lines; a description that wraps further keeps
+// its first nine.
+FixedTable<std::string, 9> WrapDescription(const std::string& text, const TextWidthMeasure& measure) {
+  constexpr int kMemoWidth = 129;
+  constexpr int kMemoFontHeight = 11;
+  constexpr int kAverageGlyphWidth = 6;
+  const auto width = [&](const std::string& line) {
+    const int measured = measure ? measure(line) : platform::MemoTextWidth(line, kMemoFontHeight);
+    return measured >= 0 ? measured : kAverageGlyphWidth * static_cast<int>(line.size());
+  };
+  const auto fits = [&](const std::string& line) { return width(line) <= kMemoWidth; };
 
   FixedTable<std::string, 9> lines;
   int count = 0;
@@ -300,21 +306,22 @@ FixedTable<std::string, 9> WrapDescription(const std::string& text) {
     std::string word = text.substr(pos, end - pos);
     pos = end + 1;
     if (word.empty()) continue;
-    while (word.size() > kLineLength) {
-      if (!current.empty()) emit(current);
-      current.clear();
-      emit(word.substr(0, kLineLength));
-      word.erase(0, kLineLength);
-    }
-    if (current.empty()) {
-      current = word;
-    } else if (current.size() + 1 + word.size() <= kLineLength) {
+    if (!current.empty() && fits(current + ' ' + word)) {
       current += ' ';
       current += word;
-    } else {
-      emit(current);
-      current = word;
+      continue;
     }
+    if (!current.empty()) emit(current);
+    current.clear();
+    // A word wider than a whole line goes in pieces, each as long as still fits (at least one
+    // character, so the wrap always moves on).
+    while (!fits(word)) {
+      std::size_t cut = 1;
+      while (cut < word.size() && fits(word.substr(0, cut + 1))) ++cut;
+      emit(word.substr(0, cut));
+      word.erase(0, cut);
+    }
+    current = word;
   }
   if (!current.empty() || count == 0) emit(current);
   return lines;

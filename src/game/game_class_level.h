@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -206,5 +207,7 @@ extern TLevel* GameLevel;
 inline TGame& Game() { return *GameLevel->Game; }
 
 // The description word-wrapped as the level title card shows it: at most nine lines of the
-// 129-pixel text memo, at least one (possibly empty).
-FixedTable<std::string, 9> WrapDescription(const std::string& text);
+// 129-pixel text memo, at least one (possibly empty). Widths are measured in the memo's font;
+// a measure may be given (tests), and without the font a glyph counts 6 pixels.
+using TextWidthMeasure = std::function<int(const std::string&)>;
+FixedTable<std::string, 9> WrapDescription(const std::string& text, const TextWidthMeasure& measure = {});

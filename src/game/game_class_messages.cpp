@@ -42,7 +42,7 @@ bool IsMarker(const std::string& line) { return line.size() == 2 && line[0] == '
 int MarkerType(const platform::TextReader& reader, const std::string& line) {
   if (line[1] < '0' || line[1] > '9') {
     // The marker is the line just read.
-    throw platform::DataFileError(reader.FileName() + ", line " + std::to_string(reader.Line() - 1) +
+    throw platform::DataFileError(reader.FileName() + ", line " + std::to_string(reader.LastLine()) +
                                   ": a variant marker needs a digit: \"" + line + "\"");
   }
   return line[1] - '0';
@@ -114,9 +114,21 @@ void TGame::ShowTextMessage(const std::string& name, uint8_t speakerMode, int16_
 
   const std::string path = GameSystem->Paths.Data + "message.txt";
   if (GameSystem->CheckFile(path)) {
-    platform::TextReader reader(path);
     TextMessage message;
-    if (FindMessage(reader, name, speaker, message)) {
+    bool found = false;
+    try {
+      platform::TextReader reader(path);
+      found = FindMessage(reader, name, speaker, message);
+    } catch (const platform::DataFileError& error) {
+      // A malformed message file is a fatal error like the other data files' (its file and line
+      // named): the program ends in order, and the script's wait for the box is still set, so
+      // nothing is left half run.
+      GameSystem->FatalError(error.what());
+      StateTicks = 0;
+      State = gsTextMessage;
+      return;
+    }
+    if (found) {
       // A message not found leaves the previous one in the box.
       if (ArtSystem != nullptr) {
         ArtSystem->MessageTitle = message.Title;

@@ -223,6 +223,11 @@ void TScript::Run() {
       PC = -1;
       return;
     }
+    if (next == kPastLastEntry) {  // a skip that found no end-if or else marker
+      std::fprintf(stderr, "script: entry %d: no end-if or else marker follows it; the run ends\n", i);
+      PC = kPastLastEntry;
+      return;
+    }
     i = next + 1;
     if (stops) {
       PC = static_cast<int16_t>(i > kPastLastEntry ? kPastLastEntry : i);

@@ -92,8 +92,10 @@ void TArtSystem::DrawStory() {
   screen.Darken();
   game.StateTicks = static_cast<int16_t>(game.StateTicks + 1);
   const int c = game.StateTicks;
-  int first = (c - 250) / 20 + 1;
-  if (first < 2) first = 2;
+  // The line at the top of the clip; the scroll shows line 2 on from the start (line 1 only
+  // serves as a title).
+  const int top = (c - 250) / 20 + 1;
+  const int first = top < 2 ? 2 : top;
 
   for (int i = 1; i <= StoryLineCount; ++i) {
     if (Letter(StoryLines[i], 2) == 'T') {
@@ -106,20 +108,24 @@ void TArtSystem::DrawStory() {
   for (int i = first; i <= first + 12 && i <= StoryLineCount; ++i) {
     TStoryLine& line = StoryLines[i];
     if (line.Text.str().empty() || Letter(line, 2) == 'T') continue;
+    const int y = 20 * i - c + 240;
     if (Letter(line, 2) == 'N') {
+      // A new title takes over when its line scrolls into view at the clip's bottom, not before.
+      if (y > 230) continue;
       StoryLines[1].Text = line.Text.str();
       StoryLines[1].Code = std::string{Letter(line, 0), Letter(line, 1), 'T'};
       line.Text = std::string();
       continue;
     }
-    const int y = 20 * i - c + 240;
     if (Letter(line, 2) == 'L' && c > 20 * i + 100) game.StateTicks = static_cast<int16_t>(20 * i + 100);
     const Placing place = AlignmentOf(Letter(line, 1));
     screen.Label(place.Align, line.Text.str(), place.X, static_cast<int16_t>(y), ColourStyle(Letter(line, 0)));
   }
   screen.Unclip();
 
-  if (first == StoryLineCount) EndStory();
+  // The story ends when its last line has left the clip, at c = 250 + 20 (count - 1). A story of
+  // only the end line never ends by itself.
+  if (top >= 2 && top == StoryLineCount) EndStory();
 }
 
 void TArtSystem::EndStory() {

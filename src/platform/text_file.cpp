@@ -22,6 +22,8 @@ void TextReader::Fail(const std::string& what) const {
 
 std::string TextReader::ReadLine() {
   if (Eof()) Fail("unexpected end of file");
+  // A last line without a line break is a line of its own too.
+  lastLine_ = line_;
   std::size_t end = text_.find('\n', pos_);
   std::string line;
   if (end == std::string::npos) {

@@ -33,6 +33,7 @@ class TextReader {
 
   const std::string& FileName() const { return name_; }
   int Line() const { return line_; }  // the line the next read starts on, from 1
+  int LastLine() const { return lastLine_; }  // the line the last ReadLine read, 0 before any
 
   [[noreturn]] void Fail(const std::string& what) const;
 
@@ -44,6 +45,7 @@ class TextReader {
   std::string text_;
   std::size_t pos_ = 0;
   int line_ = 1;
+  int lastLine_ = 0;
 };
 
 // True only when the text is exactly "TRUE": case-sensitive, whole string, no trimming.

@@ -1,9 +1,12 @@
 // The alien bosses: the warrior's claw combo, leap, knock-down and entrances; the scythe
-// alien's dash, spin and jump-in; killing hits that skip the knock-down flight.
+// alien's dash, spin and jump-in; killing hits that skip the knock-down flight; the hydra's
+// tentacle limit, touch, spit, untouchable knock-down, flinch and sinking death.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "actors/game_sprites_enemyshots.h"
 #include "boss_fixture.h"
 
 namespace boss_testing {
@@ -243,6 +246,163 @@ TEST_F(BossFixture, KillingHitOnTheWarriorOrTheScytheAlienStartsDyingAtOnce) {
   Tick();
   EXPECT_EQ(warrior.Kind, 0);
   EXPECT_EQ(scythe.Kind, 0);
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// The hydra
+
+using Hydra = BossFixture;
+
+int CountKind(TLevel& level, int16_t kind) {
+  int n = 0;
+  for (int slot = 1; slot <= 128; ++slot) n += level.SpriteAt(slot)->Kind == kind ? 1 : 0;
+  return n;
+}
+
+TEST_F(Hydra, RaisesTentaclesWhileFewerThanPlayersPlusDifficultyPlusOneStand) {
+  struct Case {
+    int16_t players, difficulty, present;
+    bool raised;
+  };
+  const Case cases[] = {
+      {1, 0, 1, true}, {1, 0, 2, false},  // one player at "Easy": 2
+      {1, 1, 2, true}, {1, 1, 3, false},
+      {2, 2, 4, true}, {2, 2, 5, false},  // two players at "Hard": 5
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.players) + " players, difficulty " + std::to_string(c.difficulty) + ", " +
+                 std::to_string(c.present) + " present");
+    ClearSlots();
+    StartGame(c.players, {1, 2, 3}, c.difficulty);
+    for (int p = 1; p <= c.players; ++p) PutHero(static_cast<int16_t>(400 + 20 * p), 60, p);
+    auto& boss = PutBoss<TBHydra>(10, 300, 150);
+    boss.MirrorX = 1;  // as every tick leaves it
+    boss.SetState(esIdle, 24);
+    // Tentacles the script placed count too, dead ones included.
+    for (int i = 0; i < c.present; ++i) {
+      Level().SpawnSprite(40 + i, 108, 200, 150, 0, 0, 0);
+      Level().EnemyAt(40 + i)->Energy = i == 0 ? 0 : 40;
+    }
+    QueueRandom(c.players, 0);  // the target
+    QueueRandom(3, 0);          // a tentacle
+    if (c.raised) {
+      QueueRandom(100, 30);  // 80 to the left
+      QueueRandom(100, 70);  // 20 down
+      QueueRandom(7, 3);     // its standing tick
+    }
+    QueueRandom(8, 1);  // no spit
+    boss.Update();
+    EXPECT_EQ(CountKind(Level(), 108), c.present + (c.raised ? 1 : 0));
+    if (c.raised) {
+      const TEnemy* tentacle = Level().EnemyAt(128);
+      ASSERT_NE(tentacle, nullptr);
+      EXPECT_EQ(tentacle->X, 300 - 80);
+      EXPECT_EQ(tentacle->Y, 150 + 20);
+      EXPECT_EQ(tentacle->State, esDive);
+      EXPECT_EQ(tentacle->StateTick, 10);
+      EXPECT_EQ(tentacle->Score, 0);
+      EXPECT_EQ(tentacle->Energy, c.difficulty == 0 ? 30 : 40 * (c.players == 2 ? 3 : 2) / 2);
+    }
+  }
+}
+
+TEST_F(Hydra, AKnockDownNeitherMovesNorTurnsItButMakesItUntouchableFor40Ticks) {
+  PutHero(500, 60);
+  auto& boss = PutBoss<TBHydra>(20, 300, 150);
+  boss.SetState(esIdle, 3);
+  Tick();
+  boss.TakeHit(10, 1, 0, 0);
+  Tick();
+  EXPECT_EQ(boss.X, 300);
+  EXPECT_EQ(boss.Y, 150);
+  EXPECT_EQ(boss.Z, 6);
+  EXPECT_EQ(boss.MirrorX, 1);
+  EXPECT_EQ(boss.StateTick, 1);
+  std::vector<int> untouchable = {boss.Untouchable};
+  for (int i = 0; i < 39; ++i) {
+    Tick();
+    untouchable.push_back(boss.Untouchable);
+  }
+  std::vector<int> expected(39, 1);
+  expected.push_back(0);  // the tick the timer runs out
+  EXPECT_EQ(untouchable, expected);
+}
+
+TEST_F(Hydra, HurtsOnTouchWithItsBodyAndItsHeadsWhileItLives) {
+  StartGame(2, {1, 2, 3});
+  THero& body = PutHero(300 - 40, 155, 1);
+  THero& heads = PutHero(300 + 60 + 50, 125, 2);
+  auto& boss = PutBoss<TBHydra>(20, 300, 150);
+  boss.SetState(esIdle, 3);
+  const int16_t e1 = body.Energy, e2 = heads.Energy;
+  boss.Update();
+  EXPECT_EQ(body.Energy, e1 - 8);
+  EXPECT_EQ(heads.Energy, e2 - 8);
+  EXPECT_EQ(body.Phase, 101);
+  EXPECT_EQ(boss.X, 300);
+
+  body.SetState(hsStand, 0);
+  boss.Energy = 0;
+  boss.SetState(esDying, 3);
+  boss.Update();
+  EXPECT_EQ(body.Energy, e1 - 8) << "a dying hydra no longer hurts";
+}
+
+TEST_F(Hydra, SpitsThreeTimesAtItsTargetsSpot) {
+  THero& hero = PutHero(100, 160);
+  auto& boss = PutBoss<TBHydra>(20, 300, 150);
+  boss.SetState(esRangedAttack, 7);
+  boss.TargetHero = hero.Slot;
+  boss.MirrorX = 1;
+  Level().CameraX = 0;
+  QueueRandom(51, 35);  // 10 beyond the hero
+  QueueRandom(21, 15);  // 5 beyond it
+  TakeSamples();
+  boss.Update();
+  std::vector<TEnemyShot*> spits = All<TEnemyShot>();
+  ASSERT_EQ(spits.size(), 1u);
+  EXPECT_EQ(spits[0]->ShotType, estLobbedSpit);
+  EXPECT_EQ(spits[0]->X, 300 - 40);
+  EXPECT_EQ(spits[0]->Z, 20);
+  EXPECT_EQ(spits[0]->BaseFrame, BossSheet(etHydra) + 11);
+  EXPECT_EQ(spits[0]->DX, -10);  // -190 / 20 = -9.5, to the even -10
+  EXPECT_EQ(spits[0]->DY, 1);    // 15 / 20
+  EXPECT_EQ(TakeSamples(), (std::vector<int>{28}));
+  Tick(5);  // ticks 9 to 13
+  EXPECT_EQ(boss.State, esIdle);
+  EXPECT_EQ(TakeSamples(), (std::vector<int>{28, 28}));
+}
+
+TEST_F(Hydra, FlinchesWhenATentacleDiesAndSinksIntoTheFloorWhenItDies) {
+  PutHero(500, 60);
+  auto& boss = PutBoss<TBHydra>(20, 300, 150);
+  boss.SetState(esHurt, 200);
+  TakeSamples();
+  const std::vector<int> pictures = Trace([&] { return Picture(boss); }, 22);
+  EXPECT_EQ(pictures[0], 15);
+  EXPECT_EQ(pictures[1], 16);
+  EXPECT_EQ(pictures[3], 15);
+  EXPECT_EQ(boss.State, esIdle);
+  EXPECT_EQ(TakeSamples(), (std::vector<int>{29}));
+
+  boss.Energy = 0;
+  boss.SetState(esDying, 0);
+  boss.Z = 6;
+  Tick(60);
+  EXPECT_EQ(boss.Z, -10);
+  EXPECT_EQ(TakeSamples(), (std::vector<int>{27}));
+  Tick(40);
+  EXPECT_EQ(boss.Kind, 0);
+}
+
+TEST_F(Hydra, EnteredToWalkItStandsStill) {
+  PutHero(500, 60);
+  auto& boss = EnterBoss<TBHydra>(20, 300, 150, smWalkInRight);
+  Tick(10);
+  EXPECT_EQ(boss.State, esWalk);
+  EXPECT_EQ(boss.X, 300);
+  EXPECT_EQ(boss.Y, 150);
 }
 
 }  // namespace

@@ -76,6 +76,12 @@ class BossFixture : public actor_testing::ActorScene {
     return boss;
   }
 
+  // Empties every slot; the next hero takes slot 1 again.
+  void ClearSlots() {
+    for (int slot = 1; slot <= 128; ++slot) Level().SpriteAt(slot)->Remove();
+    Level().ReservedSlots = 0;
+  }
+
   // The picture offset on a boss's sheet.
   static int Picture(const TEnemy& boss) { return boss.Frame - BossSheet(boss.EnemyType); }
   int16_t Shake() const { return ArtSystem->ShakeCount; }

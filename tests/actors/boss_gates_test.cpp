@@ -35,13 +35,10 @@ class DifficultyGates : public BossFixture {
         Tick();
         EXPECT_EQ(began(), !gate.gated || difficulty > 0);
         EXPECT_EQ(QueuedRandomCount(), 0) << "draws left unused";
+        EXPECT_STREQ(ScriptedRandomError(), "");
         ClearQueuedRandom();
       }
     }
-  }
-
-  void ClearSlots() {
-    for (int slot = 1; slot <= 128; ++slot) Level().SpriteAt(slot)->Remove();
   }
 };
 
@@ -90,6 +87,51 @@ TEST_F(DifficultyGates, OnlyNormalAndHardAllowTheGatedAttacks) {
          boss.SetState(esIdle, 3);
          QueueRandom(4, 3);
          return [&boss] { return boss.State == esSpecialAttack; };
+       }},
+      {"mech sweeps its gun across a hero", true,
+       [](DifficultyGates& f, int16_t) -> std::function<bool()> {
+         f.PutHero(250, 150);  // beyond its reach, within 300
+         auto& boss = f.PutBoss<TBMech>(20, 100, 150);
+         boss.SetState(esIdle, 14);
+         QueuePickTarget();
+         QueueRandom(3, 1);  // no walk
+         QueueRandom(6, 0);  // the sweep
+         QueueRandom(6, 1);  // no grenades
+         QueueRandom(3, 1);  // no marine
+         return [&boss] { return boss.State == esBossShoot && boss.StateTick == 0; };
+       }},
+      {"mech lobs grenades", false,
+       [](DifficultyGates& f, int16_t) -> std::function<bool()> {
+         f.PutHero(250, 150);
+         auto& boss = f.PutBoss<TBMech>(20, 100, 150);
+         boss.SetState(esIdle, 14);
+         QueuePickTarget();
+         QueueRandom(3, 1);
+         QueueRandom(6, 1);
+         QueueRandom(6, 0);  // grenades
+         QueueRandom(3, 1);
+         return [&boss] { return boss.State == esBossShoot && boss.StateTick == 100; };
+       }},
+      {"spider spits its web from its idle state", true,
+       [](DifficultyGates& f, int16_t) -> std::function<bool()> {
+         f.PutHero(260, 150);  // beyond its reach, within 200 x 6
+         auto& boss = f.PutBoss<TBSpider>(20, 100, 150);
+         boss.SetState(esIdle, 14);
+         QueuePickTarget();
+         QueueRandom(2, 1);  // no approach
+         QueueRandom(2, 0);  // the web
+         QueueRandom(4, 1);  // no climb
+         return [&boss] { return boss.State == esWebHold; };
+       }},
+      {"spider spits its web from its walk", false,
+       [](DifficultyGates& f, int16_t) -> std::function<bool()> {
+         f.PutHero(240, 150);  // in reach after its step
+         auto& boss = f.PutBoss<TBSpider>(20, 100, 150);
+         boss.SetState(esWalk, 0);
+         boss.TargetX = 300;
+         boss.TargetY = 150;
+         QueueRandom(2, 1);  // the web rather than a bite
+         return [&boss] { return boss.State == esWebHold; };
        }},
   };
   RunGates(gates);

@@ -80,6 +80,16 @@ class EnemyFixture : public sprites_testing::SmallSpritesFixture {
     return found;
   }
 
+  // A watch on an object in its slot: gone once the slot is free or holds another object (a
+  // removed object may be released at the end of a tick, so it is never read after that).
+  struct Watch {
+    TLevel* level;
+    int16_t slot;
+    const TSprite* object;
+    bool Gone() const { return level->Sprites[slot].get() != object || object->Kind == 0; }
+  };
+  Watch WatchOf(const TSprite& object) { return Watch{&Level(), object.Slot, &object}; }
+
   std::vector<int> TakeSamples() {
     std::vector<int> samples;
     samples.swap(audio.samples);

@@ -239,7 +239,14 @@ TEST_F(EnemyStatesTest, ATrainRiderRidesTheLastShownTrainUntilItStopsThenJumpsOf
   EXPECT_EQ(Trace<int>(10, ride, [&] { return enemy.Frame; }), std::vector<int>(10, 111));
   ride();  // off the train's plane without moving on the screen, then the jump
   EXPECT_EQ(std::vector<int>({enemy.Y, enemy.Z, enemy.Frame, enemy.Shadow}), std::vector<int>({182, 112, 110, 1}));
-  EXPECT_GT(TickUntil([&] { return enemy.State == esIdle; }, 60), 0);
+  // The jump and the landing, by the routine itself (the small alien has no train ride of its
+  // own to run it from its update).
+  int rides = 0;
+  while (enemy.State != esIdle && rides < 60) {
+    ride();
+    ++rides;
+  }
+  EXPECT_LT(rides, 60);
   EXPECT_EQ(enemy.Z, 0);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/level_fixture.h"
+#include "platform/text_measure.h"
 
 namespace {
 
@@ -228,7 +229,13 @@ TEST_F(LevelFileTest, TheLevelThemePlaysLoopedAndAThemeOfZeroStopsTheMusic) {
   EXPECT_TRUE(boxes.Boxes.empty());
 }
 
-TEST(LevelDescription, WrapsAtSpacesIntoAtMostNineLinesOfTwentyOneCharacters) {
+TEST(LevelDescription, WrapsAtSpacesToTheMemosMeasuredWidthIntoAtMostNineLines) {
+  // A font of fixed advances makes the cases exact: capitals 10 pixels, anything else 5.
+  const TextWidthMeasure measure = [](const std::string& line) {
+    int width = 0;
+    for (char ch : line) width += ch >= 'A' && ch <= 'Z' ? 10 : 5;
+    return width;
+  };
   struct Case {
     std::string text;
     std::vector<std::string> lines;
@@ -236,16 +243,16 @@ TEST(LevelDescription, WrapsAtSpacesIntoAtMostNineLinesOfTwentyOneCharacters) {
   const std::vector<Case> cases = {
       {"", {""}},
       {"Short one", {"Short one"}},
+      // 21 characters each: small ones fit in 129 pixels, capitals do not.
       {"exactly twenty-one ch", {"exactly twenty-one ch"}},
-      {"exactly twenty-one chars", {"exactly twenty-one", "chars"}},
+      {"WALK THE HARBOUR WALL", {"WALK THE", "HARBOUR WALL"}},
       {"  spaces   between  ", {"spaces between"}},
-      {"abcdefghijklmnopqrstuvwxyz end", {"abcdefghijklmnopqrstu", "vwxyz end"}},
-      {"one two three four five six seven eight nine ten eleven twelve thirteen fourteen",
-       {"one two three four", "five six seven eight", "nine ten eleven", "twelve thirteen", "fourteen"}},
+      // A word wider than a line is cut where it still fits: 25 small letters are 125 pixels.
+      {"abcdefghijklmnopqrstuvwxyz end", {"abcdefghijklmnopqrstuvwxy", "z end"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    const auto lines = WrapDescription(c.text);
+    const auto lines = WrapDescription(c.text, measure);
     for (int i = 1; i <= 9; ++i) {
       const std::size_t k = static_cast<std::size_t>(i - 1);
       EXPECT_EQ(lines[i], k < c.lines.size() ? c.lines[k] : std::string()) << "line " << i;
@@ -254,9 +261,24 @@ TEST(LevelDescription, WrapsAtSpacesIntoAtMostNineLinesOfTwentyOneCharacters) {
   // Ten lines' worth keeps the first nine.
   std::string long_text;
   for (int i = 1; i <= 10; ++i) long_text += "line" + std::to_string(i) + "-of-sixteen ";
-  const auto lines = WrapDescription(long_text);
+  const auto lines = WrapDescription(long_text, measure);
   EXPECT_EQ(lines[1], "line1-of-sixteen");
   EXPECT_EQ(lines[9], "line9-of-sixteen");
+}
+
+TEST(LevelDescription, InTheMemoFontEveryLineFitsTheMemo) {
+  // The memo's own font: capitals are wider than the average glyph, so a count of characters
+  // would run past the memo's 129 pixels.
+  ASSERT_GT(platform::MemoTextWidth("WALK THE HARBOUR WALL", 11), 129);
+  const std::string text = "WALK THE HARBOUR WALL AND CLEAR THE DOCKS OF EVERY INVADER BEFORE NIGHTFALL";
+  const auto lines = WrapDescription(text);
+  std::string joined;
+  for (const std::string& line : lines) {
+    if (line.empty()) continue;
+    EXPECT_LE(platform::MemoTextWidth(line, 11), 129) << line;
+    joined += (joined.empty() ? "" : " ") + line;
+  }
+  EXPECT_EQ(joined, text);
 }
 
 }  // namespace

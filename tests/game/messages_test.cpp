@@ -110,14 +110,31 @@ TEST_F(MessageTest, AMissingFileIsTheFileCheckFailure) {
   EXPECT_EQ(Game().State, gsTextMessage);
 }
 
-TEST_F(MessageTest, AMarkerWithoutADigitIsAnErrorOfTheFile) {
-  WriteMessages({"[BAD]", "/x", "Someone", "text", "[]"});
-  try {
-    Game().ShowTextMessage("BAD", 1, 1);
-    FAIL() << "no error";
-  } catch (const platform::DataFileError& error) {
-    EXPECT_NE(std::string(error.what()).find("message.txt"), std::string::npos);
-    EXPECT_NE(std::string(error.what()).find("line 2: a variant marker needs a digit"), std::string::npos) << error.what();
+TEST_F(MessageTest, AMarkerWithoutADigitIsAFatalErrorNamingItsLineAndTheScriptWaitsForTheEnd) {
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"in the middle", "[BAD]\r\n/x\r\nSomeone\r\ntext\r\n[]\r\n"},
+      {"on a last line without a line break", "[BAD]\r\n/x"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes.Clear();
+    GameSystem->QuitRequested = 0;
+    dir.Write("data/message.txt", c.text);
+    // Asked for by the script, which stops to wait for the box.
+    Level().Events[1] = TLevelEvent{34, 1, 0, 0, ShortString<48>("BAD")};
+    Level().Events[2] = TLevelEvent{53, 2, 0, 0, ShortString<48>("")};
+    Game().State = gsPlay;
+    Level().Script.PC = 1;
+    EXPECT_NO_THROW(Level().Script.Run());
+    ASSERT_EQ(boxes.Boxes.size(), 1u);
+    EXPECT_EQ(boxes.Boxes[0].Text, dir.File("data/message.txt") + ", line 2: a variant marker needs a digit: \"/x\"");
+    EXPECT_EQ(GameSystem->QuitRequested, 1);  // the program ends in order after the tick
+    EXPECT_EQ(Game().State, gsTextMessage);
+    EXPECT_EQ(Level().Script.WaitMode, wmMessageClosed);
+    EXPECT_EQ(Level().Script.PC, 2);
   }
 }
 

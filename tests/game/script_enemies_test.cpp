@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/game_enemy.h"
+#include "actors/game_sprites_enemyshots.h"
 #include "actors/game_sprites_shots.h"
 #include "game/script_test_fixture.h"
 
@@ -129,7 +130,7 @@ TEST_F(ScriptEnemiesTest, TheBlocksSettingsGoIntoEachEnemyInThePlacingOrder) {
   Script({C(2, 0, 0, 0, "B"), C(15, 4), C(64, 0), C(18, 300, 150), C(19, -1), C(71)});
   S().CreateEnemies("B", 1, smStand);
   EXPECT_EQ(Enemies().back()->MirrorX, 0);
-  EXPECT_EQ(Enemies().back()->Score, 0);
+  EXPECT_EQ(Enemies().back()->Score, 250);  // the alien soldier's own
 }
 
 TEST_F(ScriptEnemiesTest, CountsArePerPlayerWhenAskedAndSpawnsStopWhenTheSlotsAreFull) {
@@ -192,12 +193,13 @@ TEST_F(ScriptEnemiesTest, PlacementEndsAfterItsTriesAndModesWithoutAPlaceEnterAt
   EXPECT_EQ(Enemies().size(), 3u);
   // Inside the view every try draws x and y; the last point is taken when none is clear.
   Wall(3, wkObstacle, 0, 100, 600, 250);
+  // The alien soldier is 30 units wide on either side.
   for (int i = 0; i < 100; ++i) {
-    QueueRandom(320 - 50, i);
+    QueueRandom(320 - 60, i);
     QueueRandom(182 - 148, 1);
   }
   S().CreateEnemies("W", 1, smMaterialise);
-  EXPECT_EQ(std::pair(int{Enemies().back()->X}, int{Enemies().back()->Y}), std::pair(100 + 25 + 99, 149));
+  EXPECT_EQ(std::pair(int{Enemies().back()->X}, int{Enemies().back()->Y}), std::pair(100 + 30 + 99, 149));
   EXPECT_EQ(Enemies().back()->State, esEmerge);
 }
 
@@ -265,6 +267,21 @@ TEST_F(ScriptEnemiesTest, ADeathEventThatGivesTheDyingEnemysSlotToANewOneLeavesT
   EXPECT_EQ(Player(1).Score, 700);
   EXPECT_EQ(Player(1).Kills, 1);
   Level().UpdateSprites();  // the dying object is released with the loop
+}
+
+TEST_F(ScriptEnemiesTest, TheScriptPlacesFallingObjectsDebrisAndWalkersAndSteersTheWalkers) {
+  Script({C(84, 200, 150, 24), C(86, 300, 160, 30), C(87, 100, 170, 32, "PORTER"), C(87, 120, 180, 32, "OTHER"),
+          C(89, 180, 175, 0, "PORTER"), C(11, 1)});
+  RunFrom(1);
+  const auto shot = [&](int slot) { return Level().SpriteAs<TEnemyShot>(slot); };
+  ASSERT_NE(shot(128), nullptr);
+  EXPECT_EQ(std::vector<int>({shot(128)->ShotType, shot(128)->BaseFrame, shot(128)->X, shot(128)->Y, shot(128)->Z}),
+            std::vector<int>({estSwayingObject, 24, 200, 150, 200}));
+  EXPECT_EQ(std::vector<int>({shot(127)->ShotType, shot(127)->Z}), std::vector<int>({estFlyingDebris, 0}));
+  TEnemyShot& porter = *shot(126);
+  EXPECT_EQ(porter.Name.str(), "PORTER");
+  EXPECT_EQ(std::vector<int>({porter.ShotType, porter.DX, porter.DY}), std::vector<int>({estWalker, 180, 175}));
+  EXPECT_EQ(std::pair(int{shot(125)->DX}, int{shot(125)->DY}), std::pair(120, 180));  // stands where put
 }
 
 }  // namespace

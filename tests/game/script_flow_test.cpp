@@ -51,6 +51,18 @@ TEST_F(ScriptFlowTest, RunsFollowStopsJumpsAndConditionBlocks) {
   EXPECT_EQ(boxes.Boxes[0].Text, "Event NOPE not found!");
 }
 
+TEST_F(ScriptFlowTest, ASkipThatFindsNoMarkerSaysSoAndEndsTheRun) {
+  Script({C(11, 1), C(32, 2), Mark(0)});
+  ::testing::internal::CaptureStderr();
+  RunFrom(2);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("script: entry 2: no end-if or else marker follows it; the run ends"), std::string::npos)
+      << said;
+  EXPECT_EQ(said.find("does not exist"), std::string::npos) << said;
+  EXPECT_EQ(S().PC, 301);
+  EXPECT_EQ(Marks(), 0);
+}
+
 TEST_F(ScriptFlowTest, ARunOnNothingOrPastTheTableDoesNothing) {
   Script({Mark(0), C(11, 1)});
   for (int16_t pc : {int16_t{-1}, int16_t{0}, int16_t{301}, int16_t{-7}, int16_t{400}}) {
@@ -63,11 +75,11 @@ TEST_F(ScriptFlowTest, ARunOnNothingOrPastTheTableDoesNothing) {
 TEST_F(ScriptFlowTest, AScriptThatNeverStopsEndsTheRunAndGoesOnNextTime) {
   Script({C(1, 0, 0, 0, "LOOP"), C(45, 0), C(14, 0, 0, 0, "LOOP")});  // 45 0 is ignored every time
   RunFrom(1);
-  EXPECT_TRUE(Level().Events.InRange(S().PC));
-  const int16_t pc = S().PC;
-  Script({C(1, 0, 0, 0, "LOOP"), Mark(0), C(11, 1)});
-  S().Run();  // the next run goes on where the last one ended
-  EXPECT_EQ(Marks(), pc <= 2 ? 1 : 0);
+  // 3000 entries: the label once, then entries 2 and 3 in turn; the last one run is entry 2.
+  EXPECT_EQ(S().PC, 3);
+  Script({C(1, 0, 0, 0, "LOOP"), Mark(0), Mark(1), C(11, 1)});
+  S().Run();  // the next run goes on at entry 3; one from the top would also mark entry 2
+  EXPECT_EQ(Marks(), 1 << 1);
 }
 
 TEST_F(ScriptFlowTest, EveryStartUpLabelRunsInTableOrderAndTheLastWaitHolds) {

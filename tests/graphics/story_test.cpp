@@ -58,12 +58,22 @@ TEST_F(StoryTest, BadFiles) {
   EXPECT_FALSE(boxes.Boxes.empty());
 }
 
-TEST_F(StoryTest, TitleStaysAndThePlainLineScrollsToTheEnd) {
-  Start("ATTTHE TITLE\nACXscrolled\nED \n");
-  const int ticks = RunToEnd(400);
-  EXPECT_EQ(ticks, 290);
-  EXPECT_EQ(Game().State, gsMenu);
-  EXPECT_EQ(Art().MenuScreen, 0);
+TEST_F(StoryTest, AStoryEndsWhenItsLastLineHasLeftTheClip) {
+  const struct {
+    const char* text;
+    int ticks;  // 250 + 20 (count - 1)
+  } cases[] = {
+      {"ATTTHE TITLE\nACXscrolled\nED \n", 290},
+      {"ATTTHE TITLE\nED \n", 270},
+      {"ATTTHE TITLE\nACXone\nACXtwo\nACXthree\nED \n", 330},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Start(c.text);
+    EXPECT_EQ(RunToEnd(400), c.ticks);
+    EXPECT_EQ(Game().State, gsMenu);
+    EXPECT_EQ(Art().MenuScreen, 0);
+  }
 }
 
 TEST_F(StoryTest, DrawsTitleAndLinesInTheirPlaces) {
@@ -93,13 +103,18 @@ TEST_F(StoryTest, DrawsTitleAndLinesInTheirPlaces) {
 
 TEST_F(StoryTest, NewTitleLineAndStopLine) {
   Start("ATTFIRST\nRCNSECOND\nACLstop here\nGCXafter\nED \n");
+  // The first title shows until the new-title line scrolls into view: line 2 reaches the
+  // clip's bottom (y 230) at tick 50.
+  for (int tick = 1; tick <= 49; ++tick) Art().DrawStory();
+  EXPECT_NE(canvas.FindLabel("FIRST"), nullptr);
+  EXPECT_EQ(Art().StoryLines[1].Text.str(), "FIRST");
   Art().DrawStory();
   EXPECT_EQ(Art().StoryLines[1].Text.str(), "SECOND");
   EXPECT_EQ(Art().StoryLines[1].Code.str(), "RCT");
-  EXPECT_EQ(canvas.FindLabel("SECOND"), nullptr);  // the new title shows from the next tick
   canvas.Drawn.clear();
   Art().DrawStory();
-  EXPECT_NE(canvas.FindLabel("SECOND"), nullptr);
+  EXPECT_NE(canvas.FindLabel("SECOND"), nullptr);  // shown from the next tick, never scrolled
+  EXPECT_EQ(canvas.FindLabel("FIRST"), nullptr);
   // The stop line halts the scroll and the story waits for a key: each tick draws it one unit
   // past its stop and sets the clock back.
   EXPECT_EQ(RunToEnd(1000), -1);
