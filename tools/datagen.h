@@ -24,6 +24,7 @@ void GenerateLevels(const std::string& root);   // data/<n>.lvl
 void GenerateLevel80(const std::string& root);  // data/80.lvl, the freight yard (a test level)
 void GenerateSound(const std::string& root);    // sound/wave.ini, samples, themes
 void GenerateSheets(const std::string& root);   // sprite sheets and level tilesets
+void GenerateEnemySheets(const std::string& root);  // sprites/textures/e<type>.*, the enemy kinds
 void GenerateMessages(const std::string& root); // data/message.txt
 void GenerateStory(const std::string& root);    // data/intro.txt, data/outro.txt
 void GenerateVideos(const std::string& root);   // data/video/title.avi, data/video/outro.avi

@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
     datagen::GenerateLevel80(root);
     datagen::GenerateSound(root);
     datagen::GenerateSheets(root);
+    datagen::GenerateEnemySheets(root);
     datagen::GenerateMessages(root);
     datagen::GenerateStory(root);
     datagen::GenerateVideos(root);

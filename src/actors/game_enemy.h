@@ -11,6 +11,9 @@
 //   TContainer           game_enemy_container.h/.cpp  the breakable container
 //   TEBeetle, TESmallAlien, TEAlienSoldier, TEClawAlien, TEMutant, TESpitAlien
 //                        game_enemy_aliens.h/.cpp, game_enemy_aliens_moves.cpp  the alien fighters
+//   TETentacle, TESmallAlienRaft, TERoughRider, TEExplodingAlien: the special aliens,
+//                        game_enemy_specials.h (the tentacle in game_enemy_tentacle.cpp)
+//   TEMarine, TEMarineSergeant, TEMarineCorporal: the soldiers, game_enemy_soldiers.h
 //
 // How a kind is built on TEnemy: its constructor sets EnemyType, Name, Score, Reach, the half
 // sizes and whatever else differs from the base defaults (Grabbable for kinds that cannot be

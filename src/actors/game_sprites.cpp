@@ -7,6 +7,8 @@
 
 #include "actors/game_boss.h"
 #include "actors/game_enemy_aliens.h"
+#include "actors/game_enemy_soldiers.h"
+#include "actors/game_enemy_specials.h"
 #include "actors/game_sprites_enemyshots.h"
 #include "actors/game_sprites_standins.h"
 #include "engine/math_round.h"
@@ -297,17 +299,17 @@ constexpr FactoryRow kSpriteFactory[] = {
     {105, Make<TEClawAlien>},          // TEClawAlien
     {106, Make<TEMutant>},             // TEMutant
     {107, Make<TBScytheAlien>},        // TBScytheAlien
-    {108, MakeEnemy<108>},             // TETentacle
-    {109, MakeEnemy<109>},             // TESmallAlienRaft
+    {108, Make<TETentacle>},           // TETentacle
+    {109, Make<TESmallAlienRaft>},     // TESmallAlienRaft
     {110, Make<TBHydra>},              // TBHydra
-    {111, MakeEnemy<111>},             // TEMarine
-    {112, MakeEnemy<112>},             // TEMarineSergeant
+    {111, Make<TEMarine>},             // TEMarine
+    {112, Make<TEMarineSergeant>},     // TEMarineSergeant
     {113, Make<TBMech>},               // TBMech
     {114, Make<TESpitAlien>},          // TESpitAlien
-    {115, MakeEnemy<115>},             // TERoughRider
+    {115, Make<TERoughRider>},         // TERoughRider
     {116, Make<TBSpider>},             // TBSpider
-    {117, MakeEnemy<117>},             // TEExplodingAlien
-    {118, MakeEnemy<118>},             // TEMarineCorporal
+    {117, Make<TEExplodingAlien>},     // TEExplodingAlien
+    {118, Make<TEMarineCorporal>},     // TEMarineCorporal
     {119, MakeEnemy<119>},             // TBGeneral
     {120, MakeEnemy<120>},             // TBMadDog2
     {121, MakeEnemy<121>},             // TBMadDog3
