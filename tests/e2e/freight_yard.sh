@@ -22,21 +22,25 @@ le32() { od -An -t u4 -j "$2" -N 4 "$1" | tr -d ' '; }
 shopt -s nullglob
 count_shots() { local shots=("$GAME_DIR"/shot*.bmp); echo "${#shots[@]}"; }
 
-# Takes a shot with the S key (held a little over a tick); sets SHOT and its layout.
+# Takes a shot with the S key (held a little over a tick); sets SHOT and its layout. A press
+# that finds the window still busy is made again, as a person would.
 take_shot() {
-  local before after
+  local before after attempt
   before="$(count_shots)"
-  kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended"
-  xdotool windowfocus "$GAME_WINDOW" 2>/dev/null || true
-  xdotool keydown s
-  sleep 0.1
-  xdotool keyup s
-  for _ in $(seq 30); do
-    after="$(count_shots)"
-    [ "$after" -gt "$before" ] && break
+  after="$before"
+  for attempt in 1 2 3 4 5; do
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended"
+    xdotool windowfocus "$GAME_WINDOW" 2>/dev/null || true
+    xdotool keydown s
     sleep 0.1
+    xdotool keyup s
+    for _ in $(seq 30); do
+      after="$(count_shots)"
+      [ "$after" -gt "$before" ] && break 2
+      sleep 0.1
+    done
   done
-  [ "$after" -gt "$before" ] || fail "no new shot<N>.bmp after pressing S"
+  [ "$after" -gt "$before" ] || fail "no new shot<N>.bmp after pressing S five times"
   SHOT="$(ls -t "$GAME_DIR"/shot*.bmp | head -n 1)"
   sleep 0.3  # written in one go; give a slow disk its moment
   OFFSET="$(le32 "$SHOT" 10)"
