@@ -8,7 +8,7 @@
 // Street tileset (level/textures/1.*): 1 night sky, 2 skyline, 3 street floor, 27 the freight
 // train of four wagons, 256 x 48, its wagon roofs 8 below its top edge.
 #include "datagen.h"
-#include "datagen_level.h"
+#include "datagen_level_file.h"
 
 namespace datagen {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "datagen.h"
-#include "datagen_level.h"
+#include "datagen_level_file.h"
 
 namespace datagen {
 namespace {
@@ -55,7 +55,6 @@ void WriteLevel(const std::string& path, const Level& level) {
   WriteText(path, lines);
 }
 
-// A strip of equal pictures side by side, one background entry each.
 void AddStrip(std::vector<Background>& list, const std::string& name, int image, int width, int count, int y,
               int layer, int parallaxX, int parallaxY) {
   for (int i = 0; i < count; ++i) list.push_back({name, image, i * width, y, layer, parallaxX, parallaxY, 0});

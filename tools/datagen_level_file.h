@@ -1,6 +1,6 @@
-// The level files of the sample data: the records of a level as the generators build them, and
-// the writer that lays out every entry of the format (header, 128 sprites, 48 backgrounds, 32
-// walls and 300 script entries).
+// The sample data's level files, data/<n>.lvl: what a level holds, and the writer every level
+// generator uses. A level lists only the entries it fills; the writer pads every table to its
+// full size (128 sprites, 48 backgrounds, 32 walls, 300 script entries).
 #pragma once
 
 #include <string>
@@ -46,6 +46,7 @@ struct Level {
   std::vector<Entry> Script;
 };
 
+// Writes the level file; a level whose lists do not fit the tables is an error.
 void WriteLevel(const std::string& path, const Level& level);
 // A strip of equal pictures side by side, one background entry each.
 void AddStrip(std::vector<Background>& list, const std::string& name, int image, int width, int count, int y,
