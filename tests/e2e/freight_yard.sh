@@ -5,7 +5,8 @@
 # the chest, 23 to 24 above the feet; a yellow marker on the side the hero faces, then the
 # pose's offset in 7 bits away from it, magenta 1 and cyan 0.
 #   - the held pose: pose 70 with the feet at level (120, 180), window (240, 360);
-#   - the ride: pose 0 at depth 79, carried at least 60 units to the right in 5 s;
+#   - the ride: pose 0 at depth 79, carried at least 60 units to the right (in 5 s at full
+#     speed);
 #   - the end: standing at (200, 200) with controls on; down, up, button 2 (move 4, cost 240)
 #     takes player 1's power bar below half at once, and it is full again within a few seconds.
 # Standard error stays empty and Escape ends the program with status 0.
@@ -132,11 +133,18 @@ for _ in $(seq 60); do
 done
 [ -n "$found" ] || fail "no hero riding at depth 79 in $(basename "$SHOT")"
 first_x=$FEET_X
+# 5 s of riding carry it about 100 units at 20 ticks a second; a loaded machine runs fewer
+# ticks, so the shots go on until it is 60 units further, while it still rides.
 sleep 5
-take_shot
-pose_at_depth 79 || fail "the hero no longer rides at depth 79 five seconds later ($(basename "$SHOT"))"
+moved=""
+for _ in $(seq 20); do
+  take_shot
+  pose_at_depth 79 && [ "$POSE" -eq 0 ] || fail "the hero stopped riding before it was 60 units further ($(basename "$SHOT"))"
+  if [ $(( FEET_X - first_x )) -ge 120 ]; then moved=1; break; fi
+  sleep 0.5
+done
 echo "riding from window x $first_x to $FEET_X"
-[ $(( FEET_X - first_x )) -ge 120 ] || fail "the rider moved $(( (FEET_X - first_x) / 2 )) units in 5 s"
+[ -n "$moved" ] || fail "the rider moved only $(( (FEET_X - first_x) / 2 )) units"
 
 # Back on the ground, it walks to (200, 200); then the player has the controls.
 found=""
