@@ -49,8 +49,9 @@ measure() {
   queries+=(0 280 640 470 240 200 60 6)        # the club lying
   queries+=(40 380 600 445 255 204 51 12)      # the message's gold text (a club is near its colour)
   queries+=(160 100 480 140 255 204 51 12)     # "Level Completed!"
+  queries+=(0 300 640 470 ${KIND_COLOUR[11]} 10)  # a marine in the yard: off the train
   mapfile -t COUNTS < <("$SHOT_COLOURS" "$SHOT" "${queries[@]}")
-  [ "${#COUNTS[@]}" -eq 12 ] || fail "could not read $(basename "$SHOT")"
+  [ "${#COUNTS[@]}" -eq 13 ] || fail "could not read $(basename "$SHOT")"
   rm -f "$SHOT"
 }
 kind_count() { local i; for i in "${!KINDS[@]}"; do [ "${KINDS[$i]}" = "$1" ] && echo "${COUNTS[$i]}"; done; }
@@ -66,11 +67,12 @@ for _ in $(seq 120); do
   [ "${COUNTS[6]}" -ge 12 ] && SEEN[bossbar]=1
   [ "${COUNTS[7]}" -gt 40 ] && SEEN[sign]=1
   [ "${COUNTS[8]}" -gt 60 ] && SEEN[porter]=1
-  [ "${#SEEN[@]}" -eq 9 ] && break
+  [ "${COUNTS[12]}" -gt 40 ] && SEEN[marine_off_train]=1
+  [ "${#SEEN[@]}" -eq 10 ] && break
   sleep 0.5
 done
 echo "seen: ${!SEEN[*]}"
-[ "${#SEEN[@]}" -eq 9 ] || fail "not everything came on: ${!SEEN[*]}"
+[ "${#SEEN[@]}" -eq 10 ] || fail "not everything came on: ${!SEEN[*]}"
 
 # The knock-out: every enemy colour gone while the clubs lie, then the message.
 gone=0
