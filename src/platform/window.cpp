@@ -74,13 +74,13 @@ int NextPowerOfTwo(int value) {
   return result;
 }
 
-// A picture kept as a texture of the window's paint context: RGBA or RGB pixels in the
-// top-left corner of a power-of-two texture.
+// A picture kept as a texture of the window's paint context: RGBA pixels in the top-left corner
+// of a power-of-two texture. Pictures and text take the same texture format and blending, so
+// the renderer builds its drawing code for the paints once.
 struct PaintTexture {
   GLuint Name = 0;
   int Width = 0, Height = 0;        // the picture
   int TexWidth = 0, TexHeight = 0;  // the texture
-  bool Alpha = false;
   bool BottomUp = false;
 };
 
@@ -90,23 +90,28 @@ struct MemoLine {
   PaintTexture Texture;
 };
 
-// Uploads RGBA or RGB pixels (rows from the top, or from the bottom when bottomUp).
-void Upload(const uint8_t* pixels, int width, int height, bool alpha, bool bottomUp, PaintTexture* texture) {
+// Uploads RGBA pixels (rows from the top, or from the bottom when bottomUp).
+void Upload(const uint8_t* rgba, int width, int height, bool bottomUp, PaintTexture* texture) {
   texture->Width = width;
   texture->Height = height;
   texture->TexWidth = NextPowerOfTwo(width);
   texture->TexHeight = NextPowerOfTwo(height);
-  texture->Alpha = alpha;
   texture->BottomUp = bottomUp;
   glGenTextures(1, &texture->Name);
   glBindTexture(GL_TEXTURE_2D, texture->Name);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  const GLenum format = alpha ? GL_RGBA : GL_RGB;
-  glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_RGBA : GL_RGB, texture->TexWidth, texture->TexHeight, 0, format,
-               GL_UNSIGNED_BYTE, nullptr);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, format, GL_UNSIGNED_BYTE, pixels);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture->TexWidth, texture->TexHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+// An RGB picture as opaque RGBA pixels.
+std::vector<uint8_t> OpaqueRgba(const RgbImage& image) {
+  const std::size_t texels = static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height);
+  std::vector<uint8_t> rgba(texels * 4, 255);
+  for (std::size_t i = 0; i < texels; ++i) std::memcpy(&rgba[i * 4], &image.Pixels[i * 3], 3);
+  return rgba;
 }
 
 void Release(PaintTexture* texture) {
@@ -122,10 +127,8 @@ void DrawTexture(const PaintTexture& texture, int x, int y) {
   const float bottom = texture.BottomUp ? 0.0f : v;
   glEnable(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, texture.Name);
-  if (texture.Alpha) {
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  }
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glColor4f(1, 1, 1, 1);
   glBegin(GL_QUADS);
   glTexCoord2f(0, top);
@@ -153,7 +156,7 @@ void RenderLine(TTF_Font* font, MemoLine* line) {
     std::memcpy(&rows[static_cast<std::size_t>(r) * rgba->w * 4], static_cast<uint8_t*>(rgba->pixels) + r * rgba->pitch,
                 static_cast<std::size_t>(rgba->w) * 4);
   }
-  Upload(rows.data(), rgba->w, rgba->h, true, false, &line->Texture);
+  Upload(rows.data(), rgba->w, rgba->h, false, &line->Texture);
   SDL_FreeSurface(rgba);
 }
 
@@ -309,7 +312,7 @@ void Window::DrawBitmap(const std::shared_ptr<const RgbImage>& image, int x, int
   PaintCache& cache = *cache_;
   if (cache.PictureSource.lock() != image || cache.Picture.Name == 0) {
     Release(&cache.Picture);
-    Upload(image->Pixels.data(), image->Width, image->Height, false, image->Order == RowOrder::BottomUp,
+    Upload(OpaqueRgba(*image).data(), image->Width, image->Height, image->Order == RowOrder::BottomUp,
            &cache.Picture);
     cache.PictureSource = image;
     ++cache.Counts.PictureUploads;
@@ -320,16 +323,17 @@ void Window::DrawBitmap(const std::shared_ptr<const RgbImage>& image, int x, int
 }
 
 void Window::DrawMemo(const Memo& memo) {
+  // The memo's rectangle in window rows from the bottom; a black memo is cleared to black.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(memo.Left, ClientHeight() - (memo.Top + memo.Height), memo.Width, memo.Height);
   if (memo.OpaqueBlack) {
-    glColor3f(0, 0, 0);
-    glBegin(GL_QUADS);
-    glVertex2i(memo.Left, memo.Top);
-    glVertex2i(memo.Left + memo.Width, memo.Top);
-    glVertex2i(memo.Left + memo.Width, memo.Top + memo.Height);
-    glVertex2i(memo.Left, memo.Top + memo.Height);
-    glEnd();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
   }
-  if (font_ == nullptr || memo.Lines.empty()) return;
+  if (font_ == nullptr || memo.Lines.empty()) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
   auto* font = static_cast<TTF_Font*>(font_);
   std::vector<MemoLine>& cached = cache_->LinesOf(&memo);
   if (fontHeight_ != memo.FontHeight) {
@@ -346,8 +350,6 @@ void Window::DrawMemo(const Memo& memo) {
     if (i < first || i >= memo.Lines.size()) Release(&cached[i].Texture);
   }
   cached.resize(memo.Lines.size());
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(memo.Left, ClientHeight() - (memo.Top + memo.Height), memo.Width, memo.Height);
   int y = memo.Top;
   for (std::size_t i = first; i < memo.Lines.size(); ++i, y += lineSkip) {
     MemoLine& line = cached[i];
