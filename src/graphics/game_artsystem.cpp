@@ -1,5 +1,6 @@
 #include "graphics/game_artsystem.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "game/game_class_game.h"
@@ -7,7 +8,9 @@
 #include "game/game_class_system.h"
 #include "game/main.h"
 #include "graphics/game_GL.h"
+#include "platform/files.h"
 #include "platform/gl_context.h"
+#include "platform/msgbox.h"
 
 TArtSystem* ArtSystem = nullptr;
 
@@ -66,6 +69,13 @@ int16_t TArtSystem::LoadEnemySheet(int16_t enemyType) {
     }
   }
   if (!matched || first == 0) {
+    // The enemies of that type would be drawn with whatever tiles lie at 0: say so once.
+    const bool exists = GameSystem == nullptr ||
+                        platform::FileExists(GameSystem->Paths.Sprites + "textures/" + name + ".rsc");
+    if (!exists && std::find(MissingEnemySheets.begin(), MissingEnemySheets.end(), name) == MissingEnemySheets.end()) {
+      MissingEnemySheets.push_back(name);
+      platform::ShowMessageBox("Warning", "Enemy sheet \"" + name + "\" not found!", platform::MsgIcon::Warning);
+    }
     first = LoadExtraSheet(name);
     // Only enemy types with an entry are recorded (the boss types 1001 to 1008 have none).
     if (TEnemySheet* entry = EnemySheets.Find(enemyType)) {

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/zex_string.h"
 #include "engine/zex_table.h"
@@ -123,11 +124,14 @@ class TArtSystem {
   FixedTable<TStoryLine, 100> StoryLines;
   uint8_t StoryMode = 0;
   int16_t StoryLineCount = 0;
+  // Enemy sheets found missing and reported.
+  std::vector<std::string> MissingEnemySheets;
 
   // Lays the main window out for the screen mode of game.ini.
   void SetupForm();
 
   // The first tile of the sheet "e<enemyType>", loaded on first use; 0 when it cannot be had.
+  // A sheet that does not exist opens a warning box, once per sheet.
   int16_t LoadEnemySheet(int16_t enemyType);
   // Loads level tileset <number> into texture slot 0 from firstTile on.
   void LoadTileset(int16_t firstTile, int16_t number);

@@ -340,7 +340,11 @@ TEST_F(SheetsTest, MissingRunTimeSheetIsTriedOnce) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(ArtSystem->LoadEnemySheet(12), 0);
   EXPECT_EQ(SheetCount, 0);
   EXPECT_EQ(NextFreeTile, 101);
-  EXPECT_TRUE(boxes.Boxes.empty()) << "a missing sheet is no error";
+  // A missing enemy sheet is worth one warning: its enemies would show other pictures.
+  ASSERT_EQ(boxes.Boxes.size(), 1u);
+  EXPECT_EQ(boxes.Boxes[0].Text, "Enemy sheet \"e12\" not found!");
+  EXPECT_EQ(boxes.Boxes[0].Icon, platform::MsgIcon::Warning);
+  boxes.Clear();
   // A run-time sheet at the limit is refused with a message, once.
   Sheet("e13", 1);
   SheetCount = kMaxSheets;
