@@ -7,6 +7,7 @@
 //     before it at (120, 200); the grenade-launcher stand (the street tileset's picture 28) is
 //     just beyond, at (150, 200): a hero walking at it with the shell fires the launcher.
 //   - Weapon 3 and guns 102 to 106 lie along depth 220.
+//   - Weapon 6, which lasts 70 ticks once it lies, is given again every 200 ticks at (240, 180).
 //   - No enemies: the gun and the launcher fire at nothing, the power bar refills quickly.
 //
 // The script's item command throws each item in the air from where it is given, and a weapon
@@ -15,7 +16,7 @@
 // Street tileset (level/textures/1.*): 1 night sky, 2 skyline, 3 street floor, 28 the
 // grenade-launcher stand.
 #include "datagen.h"
-#include "datagen_level.h"
+#include "datagen_level_file.h"
 
 namespace datagen {
 namespace {
@@ -63,7 +64,10 @@ Level TrainingGroundLevel() {
       PlaceItem(GunItem(104), 220, 220),
       PlaceItem(GunItem(105), 260, 220),
       PlaceItem(GunItem(106), 300, 220),
-      {71, ""},
+      {1, "RENEW"},
+      PlaceItem(HandWeaponItem(6), 240, 180),
+      {11, "", 200},
+      {14, "RENEW"},
   };
   return level;
 }
