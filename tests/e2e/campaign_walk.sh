@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The first campaign level with the hero given as $4: past the title card (Return), holding
-# Right for 3 s walks the hero right and the camera follows it (without the camera the hero
-# would stand at the view's right edge); Z, X and C each show their blow, read from the pose
-# codes of screenshots (the S key). Standard error stays empty and Escape ends the program
+# The first campaign level with the hero given as $4: past the title card (Return), Z, X and C
+# each show their blow, and holding Right for about 3 s walks the hero right and the camera
+# follows it (without the camera the hero would stand at the view's right edge); read from the
+# pose codes of screenshots (the S key). Standard error stays empty and Escape ends the program
 # with status 0.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/hero_lib.sh"
@@ -29,34 +29,38 @@ for _ in $(seq 40); do
 done
 [ -n "$seen" ] || fail "no hero standing in play"
 echo "in play: the hero stands at ($HX, $HY)"
+# Each button shows its blow where the hero starts, before the first wave of enemies has come
+# near (pressed again when a press is lost).
+press_and_see z ${PUNCH} 2 "punch"
+echo "punch seen (pose $POSE)"
+if [ "$HERO" -eq 2 ]; then
+  HOLD_KEY=1 press_and_see x ${OWN} 2 "own weapon"
+else
+  press_and_see x ${OWN} 3 "own weapon"
+fi
+echo "own weapon seen (pose $POSE)"
+press_and_see c ${JUMP} 3 "jump attack"
+echo "jump attack seen (pose $POSE)"
+watch_for 20 '[ "$POSE" -ge 0 ] && [ "$POSE" -le 3 ]' || fail "the hero does not stand after its blows ($(last_seen))"
 start_x=$HX
 
+# Walking on, the hero keeps its place in the view while the view scrolls with it; without the
+# camera it would go on to the view's right edge. A shot may miss the hero's pose code (rain
+# drops fall across it), so each look is a short burst.
 xdotool keydown Right
-sleep 3
-burst 1
+sleep 2.5
+burst 3
+some_shot_shows 4 11 || fail "the hero does not walk while Right is held ($(last_seen))"
+first_x=$HX
+sleep 0.3
+burst 3
+some_shot_shows 4 11 || fail "the hero does not walk on while Right is held ($(last_seen))"
 xdotool keyup Right
-[ "$POSE" -ge 4 ] && [ "$POSE" -le 11 ] || fail "the hero does not walk after 3 s of Right (pose $POSE)"
-[ "$HX" -ge 120 ] && [ "$HX" -le 220 ] || fail "the walking hero is at x $HX of the view (from $start_x): the camera does not follow"
-echo "walked right: at x $HX of the view, the camera following"
-
-# Each button shows its blow; enemies may be about and interrupt one, so each is tried thrice.
-blow() {
-  local key="$1" range="$2" name="$3"
-  for attempt in 1 2 3; do
-    press "$key"
-    burst 4
-    if some_shot_shows ${range}; then
-      echo "$name seen (pose $POSE)"
-      sleep 1.5
-      return 0
-    fi
-    sleep 2
-  done
-  fail "no $name seen"
-}
-blow z "$PUNCH" "punch"
-blow x "$OWN" "own weapon"
-blow c "$JUMP" "jump attack"
+for x in "$first_x" "$HX"; do
+  [ "$x" -ge 120 ] && [ "$x" -le 220 ] || fail "the walking hero is at x $x of the view (from $start_x): the camera does not follow"
+done
+near "$HX" "$first_x" 12 || fail "the walking hero went from x $first_x to $HX of the view: the camera does not follow"
+echo "walked right: at x $first_x and then $HX of the view, the camera following"
 
 quit_with_escape
 echo "campaign level 1 with hero $HERO: walked and struck"

@@ -76,16 +76,70 @@ some_shot_shows() {
   return 1
 }
 
-# Polls with single shots, at most $1 times, until the condition (a command string) holds.
-poll_until() {
-  local tries="$1" what="$2"
-  shift 2
+# Polls with single shots, at most $1 times, until the condition (a command string) holds;
+# false when it never does. Each shot's reading is traced, for a look at a failed run.
+watch_for() {
+  local tries="$1"
+  shift
   for _ in $(seq "$tries"); do
     burst 1
+    echo "  shot: pose $POSE $FACING ($HX, $HY), bars $ENERGY $GAUGE $LOW_GAUGE $POWER $AMMO"
     if eval "$*"; then return 0; fi
     sleep 0.3
   done
-  fail "$what (last: pose $POSE $FACING at ($HX, $HY), bars $ENERGY $GAUGE $LOW_GAUGE $POWER $AMMO, $(basename "$LAST_SHOT"))"
+  return 1
+}
+
+last_seen() {
+  echo "last: pose $POSE $FACING at ($HX, $HY), bars $ENERGY $GAUGE $LOW_GAUGE $POWER $AMMO, $(basename "$LAST_SHOT")"
+}
+
+# Polls as watch_for does, and fails with the message $2 when the condition never holds.
+poll_until() {
+  local tries="$1" what="$2"
+  shift 2
+  watch_for "$tries" "$@" || fail "$what ($(last_seen))"
+}
+
+# A heavily loaded machine can stall the game for longer than a key is held, and the press is
+# then lost, as a person's tap can be. These press again, at most three times in all, when
+# what the press does has not come.
+#   press_until KEY TRIES WHAT CONDITION: polls up to TRIES shots after each press.
+press_until() {
+  local key="$1" tries="$2" what="$3" attempt
+  shift 3
+  for attempt in 1 2 3; do
+    press "$key"
+    if watch_for "$tries" "$@"; then return 0; fi
+    echo "  press $attempt of $key: $what not yet"
+  done
+  fail "$what ($(last_seen))"
+}
+#   press_and_see KEY FIRST LAST SHOTS WHAT: a burst of SHOTS shots after each press until one
+#   of them shows a pose from FIRST to LAST. With HOLD_KEY set the key is held down through the
+#   burst (the second hero's gun shows its firing pictures only while button 2 is held). With
+#   WAIT_STANDING set, each press waits until the hero stands again (after a blow of an enemy,
+#   say), as a player waits to act.
+press_and_see() {
+  local key="$1" first="$2" last="$3" shots="$4" what="$5" attempt
+  for attempt in 1 2 3 4 5; do
+    if [ -n "${WAIT_STANDING:-}" ]; then
+      watch_for 40 '[ "$POSE" -ge 0 ] && [ "$POSE" -le 3 ]' || fail "the hero does not stand again ($(last_seen))"
+    fi
+    if [ -n "${HOLD_KEY:-}" ]; then
+      xdotool keydown "$key"
+      burst "$shots"
+      xdotool keyup "$key"
+    else
+      press "$key"
+      burst "$shots"
+    fi
+    if some_shot_shows "$first" "$last"; then return 0; fi
+    echo "  press $attempt of $key: $what not seen yet ($(last_seen))"
+    [ "$attempt" -lt 3 ] || [ -n "${WAIT_STANDING:-}" ] || break
+    sleep 1
+  done
+  fail "no $what seen"
 }
 
 near() { [ "$1" -ge $(( $2 - $3 )) ] && [ "$1" -le $(( $2 + $3 )) ]; }
@@ -95,4 +149,14 @@ quit_with_escape() {
   wait_for_exit 20
   [ "$EXIT_STATUS" -eq 0 ] || fail "exit status $EXIT_STATUS"
   [ ! -s "$WORK/stderr.txt" ] || fail "the program wrote to standard error"
+}
+
+# A failing run keeps its last shot in the working folder (the build's tests/e2e under ctest)
+# for a look at what the screen showed.
+eval "plain_$(declare -f fail)"
+fail() {
+  if [ -n "${LAST_SHOT:-}" ] && [ -f "$LAST_SHOT" ]; then
+    cp "$LAST_SHOT" "$PWD/$(basename "$0" .sh)_hero${HERO}_last.bmp" 2>/dev/null || true
+  fi
+  plain_fail "$@"
 }

@@ -28,27 +28,33 @@ case "$HERO" in
 esac
 in_range() { [ "$POSE" -ge "${1% *}" ] && [ "$POSE" -le "${1#* }" ]; }
 standing() { [ "$POSE" -ge 0 ] && [ "$POSE" -le 3 ]; }
+# The gauge bar's length, in its usual or its low colour.
+gauge_bar() { echo $(( GAUGE > LOW_GAUGE ? GAUGE : LOW_GAUGE )); }
 
 poll_until 60 "no hero standing at (60, 200)" 'standing && near $HX 60 2 && near $HY 200 2'
 echo "standing at ($HX, $HY), pose $POSE"
 
 # Gun 101: ten rounds, five a press.
-press z
-poll_until 20 "the gun is not in the hands" 'in_range "$CARRY" && [ "$AMMO" -ge 79 ]'
-press z
-poll_until 20 "the ammunition bar is not at half" 'in_range "$CARRY" && near $AMMO 40 2'
-press z
-poll_until 20 "the empty gun is still there" 'standing && [ "$AMMO" -eq 0 ]'
+press_until z 8 "the gun is not in the hands" 'in_range "$CARRY" && [ "$AMMO" -ge 79 ]'
+press_until z 8 "the ammunition bar is not at half" 'in_range "$CARRY" && near $AMMO 40 2'
+press_until z 8 "the empty gun is still there" 'standing && [ "$AMMO" -eq 0 ]'
 echo "gun 101 taken, fired and thrown away"
 
 # The hero's own weapon on button 2.
 case "$HERO" in
   1)
-    press x
-    burst 3
-    some_shot_shows ${OWN} || fail "no burning swing seen"
+    # The swing takes 45 of the 100 and the gauge refills by itself (about 10 a second), so
+    # the lowest bar seen during and just after the swing is read.
+    press_and_see x ${OWN} 6 "burning swing"
+    low=80
+    for entry in "${SHOTS[@]}"; do
+      read_shot "$entry"
+      [ "$(gauge_bar)" -lt "$low" ] && low="$(gauge_bar)"
+    done
     poll_until 20 "not standing after the swing" 'standing'
-    [ "$GAUGE" -ge 36 ] && [ "$GAUGE" -le 64 ] || fail "the gauge bar is $GAUGE of 80 after the swing"
+    [ "$(gauge_bar)" -lt "$low" ] && low="$(gauge_bar)"
+    [ "$low" -ge 36 ] && [ "$low" -le 64 ] || fail "the gauge bar is at least $low of 80 during the swing"
+    GAUGE="$low"
     ;;
   2)
     xdotool keydown x
@@ -58,25 +64,27 @@ case "$HERO" in
     in_range "$OWN" || fail "no gun fired while X is held (pose $POSE)"
     poll_until 20 "not standing after the gun" 'standing'
     [ "$GAUGE" -le 72 ] || fail "the gauge bar is $GAUGE of 80 after a second of fire"
-    press x
-    poll_until 30 "the second press did not reload" 'standing && [ "$GAUGE" -ge 79 ]'
+    press_until x 12 "the second press did not reload" 'standing && [ "$GAUGE" -ge 79 ]'
     ;;
   3)
-    press x
-    burst 3
-    some_shot_shows ${OWN} || fail "no shotgun fired"
+    press_and_see x ${OWN} 3 "shotgun shot"
     poll_until 20 "a shell is not gone" 'standing && near $GAUGE 60 1'
     ;;
 esac
 echo "own weapon used, gauge bar $GAUGE"
 
 # The jump attack: up and down again.
-press c
-burst 6
 jumped=""
-for entry in "${SHOTS[@]}"; do
-  read_shot "$entry"
-  if in_range "$JUMP" && [ "$HY" -le 190 ]; then jumped=1; fi
+for attempt in 1 2 3; do
+  press c
+  burst 6
+  for entry in "${SHOTS[@]}"; do
+    read_shot "$entry"
+    if in_range "$JUMP" && [ "$HY" -le 190 ]; then jumped=1; fi
+  done
+  [ -n "$jumped" ] && break
+  echo "  press $attempt of c: no jump attack in the air seen yet"
+  sleep 1
 done
 [ -n "$jumped" ] || fail "no jump attack seen in the air"
 poll_until 20 "not back on the ground" 'standing && near $HY 200 2'
@@ -86,28 +94,35 @@ echo "jumped and landed at ($HX, $HY)"
 xdotool keydown Right
 poll_until 30 "the hero does not stop at the post" '[ "$POSE" -ge 4 ] && [ "$POSE" -le 11 ] && near $HX 117 3'
 xdotool keyup Right
-press z
-poll_until 20 "the shell is not in the hands" 'in_range "$CARRY" && [ "$AMMO" -ge 79 ]'
+press_until z 8 "the shell is not in the hands" 'in_range "$CARRY" && [ "$AMMO" -ge 79 ]'
 # Right: it walks at the launcher stand, jumps back to x 100 and crouches to fire it.
-press Right
-burst 4
-some_shot_shows ${CROUCH} || fail "no crouch at the launcher seen"
+crouched=""
+for attempt in 1 2 3; do
+  press Right
+  burst 4
+  if some_shot_shows ${CROUCH}; then crouched=1; break; fi
+  # A lost press leaves the hero with the shell where it stood.
+  in_range "$CARRY" && [ "$AMMO" -ge 79 ] && near $HX 117 3 || break
+  echo "  press $attempt of Right: the hero still holds the shell at the post"
+done
+[ -n "$crouched" ] || fail "no crouch at the launcher seen ($(last_seen))"
 near "$HX" 100 2 || fail "the launcher crouch is at x $HX"
 poll_until 20 "the shell is not used up" 'standing && near $HX 100 2 && [ "$AMMO" -eq 0 ]'
 echo "the launcher fired from x $HX"
 
-# Down, up, X within a few ticks: special move 4, costing 240 of the 300.
+# Down, up, X within a few ticks: special move 4, costing 240 of the 300 (the bar refills
+# within a few seconds, so a move whose pictures the shots missed is tried again).
 fired=""
 for attempt in 1 2 3; do
   press Down
   press Up
   press x
-  burst 1
-  if [ "$POWER" -gt 0 ] && [ "$POWER" -lt 40 ]; then fired=1; break; fi
-  echo "attempt $attempt: the power bar is at $POWER of 80"
-  sleep 3
+  burst 2
+  if some_shot_shows ${MOVE4} && [ "$POWER" -gt 0 ] && [ "$POWER" -lt 40 ]; then fired=1; break; fi
+  echo "  attempt $attempt: $(last_seen)"
+  sleep 4
 done
-[ -n "$fired" ] || fail "special move 4 did not take the power bar below half"
+[ -n "$fired" ] || fail "special move 4 not seen with the power bar below half"
 echo "special move 4: power bar at $POWER of 80, pose $POSE"
 
 quit_with_escape
