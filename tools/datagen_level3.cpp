@@ -12,8 +12,9 @@
 // until none is left and they have blinked out, shows "DEPOT CLEAR" and completes the level.
 //
 // Tiles it adds to the street tileset (level/textures/1.*), each with its hot spot at the middle
-// of its lower edge: 28 to 33 the falling sign (its sway pictures 0 to 4 and 5 lying broken on
-// the floor), 34 and 35 debris, 36 to 42 the porter (36 standing, 37 to 42 walking).
+// of its lower edge: 29 to 34 the falling sign (its sway pictures 0 to 4 and 5 lying broken on
+// the floor), 35 and 36 debris, 37 to 43 the porter (37 standing, 38 to 43 walking). They fill
+// the free corner right of the flood water, below the crates and around the launcher stand.
 #include <stdexcept>
 #include <string>
 
@@ -25,10 +26,10 @@ namespace datagen {
 namespace {
 
 constexpr int kFreightTrain = 27;
-constexpr int kSign = 28;
-constexpr int kDebris = 34;
-constexpr int kPorter = 36;
-constexpr int kLastDepotTile = 42;
+constexpr int kSign = 29;
+constexpr int kDebris = 35;
+constexpr int kPorter = 37;
+constexpr int kLastDepotTile = 43;
 
 }  // namespace
 
@@ -45,8 +46,9 @@ void AddDepotTiles(Sheet& sheet) {
                              ", not at " + std::to_string(kSign));
   }
   // The sign swaying as it falls: the board leans by up to 4 texels a side, its text on it.
+  // One column of six pictures right of the launcher stand.
   for (int sway = 0; sway < 5; ++sway) {
-    const Rect r = sheet.AddAt(390 + 42 * (sway % 2), 30 + 26 * (sway / 2), 40, 24, 20, 23);
+    const Rect r = sheet.AddAt(438, 30 + 26 * sway, 40, 24, 20, 23);
     const int lean = sway - 2;
     for (int row = 0; row < 18; ++row) {
       const int shift = lean * (row - 9) / 4;
@@ -59,22 +61,24 @@ void AddDepotTiles(Sheet& sheet) {
   }
   {
     // Lying on the floor, broken in two.
-    const Rect r = sheet.AddAt(390 + 42, 30 + 26 * 2, 40, 24, 20, 23);
+    const Rect r = sheet.AddAt(438, 30 + 26 * 5, 40, 24, 20, 23);
     sheet.Box({r.X + 1, r.Y + 16, 17, 7, 0, 0}, kSignBroken);
     sheet.Box({r.X + 21, r.Y + 15, 18, 8, 0, 0}, kSignBroken);
   }
   // Debris: a tumbling chunk in two positions.
   for (int turn = 0; turn < 2; ++turn) {
-    const Rect r = sheet.AddAt(476, 30 + 14 * turn, 12, 12, 6, 11);
+    const Rect r = sheet.AddAt(482, 30 + 14 * turn, 12, 12, 6, 11);
     if (turn == 0) {
       sheet.Box({r.X + 1, r.Y + 3, 10, 7, 0, 0}, kDebrisColour);
     } else {
       sheet.Box({r.X + 3, r.Y + 1, 7, 10, 0, 0}, kDebrisColour);
     }
   }
-  // The porter: coveralls and a cap; standing, then six steps of a walk.
+  // The porter: coveralls and a cap; standing, then six steps of a walk. Two columns of three
+  // under the launcher stand, the last step beside the debris.
   for (int pose = 0; pose < 7; ++pose) {
-    const Rect r = sheet.AddAt(390 + 26 * (pose % 4), 110 + 42 * (pose / 4), 24, 40, 12, 39);
+    const Rect r = pose < 6 ? sheet.AddAt(390 + 23 * (pose / 3), 74 + 42 * (pose % 3), 22, 40, 11, 39)
+                            : sheet.AddAt(482, 58, 22, 40, 11, 39);
     const int stride = pose == 0 ? 0 : (pose % 3) * 2 - 2;
     sheet.Fill(r.X + 7 - stride, r.Y + 26, 4, 14, kOutline);
     sheet.Fill(r.X + 13 + stride, r.Y + 26, 4, 14, kOutline);
