@@ -12,7 +12,15 @@ sed -i '/^\[SCREENMODE\]/{n;n;s/.*/16384\r/;n;s/.*/16384\r/}' "$GAME_DIR/game.in
 plays_in_the_default_window() {
   local boxes="$1" size=""
   start_game
-  wait_for_window 20
+  # Found by its class: a window set up for full screen has the caption "!" until it is one.
+  GAME_WINDOW=""
+  for _ in $(seq 200); do
+    GAME_WINDOW="$(xdotool search --class '^vantrel$' 2>/dev/null | head -n 1 || true)"
+    [ -n "$GAME_WINDOW" ] && break
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended before its window appeared"
+    sleep 0.1
+  done
+  [ -n "$GAME_WINDOW" ] || fail "no game window after 20 s"
   BOXES_ANSWERED=0
   for _ in $(seq 300); do
     [ "$BOXES_ANSWERED" -lt "$boxes" ] && answer_open_boxes
