@@ -115,8 +115,8 @@ Level DepotLevel() {
   level.Script = {
       {1, "_STARTUP"},
       {44, "", 0, 0},           // one fixed view
-      {83, "", 1, 60, 190},
-      {83, "", 2, 60, 215},
+      {83, "", 1, 110, 195},  // mid-yard: the fight and its drops stay in view
+      {83, "", 2, 110, 220},
       {78, "TrainCar", 2, 0},   // the train rolls with two marines riding it
       {8, "MARINE1", 0, 1, 10},
       {8, "MARINE2", 0, 1, 10},
