@@ -25,12 +25,10 @@ constexpr int kMadDog3 = 21;
 constexpr int kStandToo = 1;
 constexpr int kBossEntrance = 8;
 
-// A definition block for one stage at its place, with the boss bar or without it (the scene).
-void AddStage(Level& level, const std::string& block, int type, const std::string& name, int x, int y, bool bar) {
-  level.Script.push_back({2, block});
-  level.Script.push_back({15, "", type});
-  if (bar) level.Script.push_back({16, ""});
-  level.Script.insert(level.Script.end(), {{17, name}, {18, "", x, y}, {71, ""}});
+// A definition block for one stage at its place, with its boss bar (the walk-off too: MadDog is
+// on the stage from the start).
+void AddStage(Level& level, const std::string& block, int type, const std::string& name, int x, int y) {
+  level.Script.insert(level.Script.end(), {{2, block}, {15, "", type}, {16, ""}, {17, name}, {18, "", x, y}, {71, ""}});
 }
 
 Level CommandPost() {
@@ -61,7 +59,6 @@ Level CommandPost() {
       {83, "", 2, 60, 205},
       {92, ""},
       {54, "", 0},
-      {11, "", 20},
       // The general walks off: the script waits until he has left the view.
       {8, "GENERAL_SCENE", 0, 1, kBossEntrance},
       {9, ""},
@@ -74,10 +71,10 @@ Level CommandPost() {
       {13, ""},
       {85, ""},
   };
-  AddStage(level, "GENERAL_SCENE", kGeneral, "MadDog", 270, 175, false);
-  AddStage(level, "GENERAL", kGeneral, "MadDog", 250, 185, true);
-  AddStage(level, "MADDOG2", kMadDog2, "MadDog", 240, 150, true);
-  AddStage(level, "MADDOG3", kMadDog3, "MadDog", 110, 190, true);
+  AddStage(level, "GENERAL_SCENE", kGeneral, "MadDog", 270, 175);
+  AddStage(level, "GENERAL", kGeneral, "MadDog", 250, 185);
+  AddStage(level, "MADDOG2", kMadDog2, "MadDog", 240, 150);
+  AddStage(level, "MADDOG3", kMadDog3, "MadDog", 110, 190);
   return level;
 }
 
