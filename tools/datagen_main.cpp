@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
     datagen::GenerateEnemySheets(root);
     datagen::GenerateBossSheets(root);
     datagen::GenerateBossLevels(root);
+    datagen::GenerateBossGallery(root);
     datagen::GenerateMessages(root);
     datagen::GenerateStory(root);
     datagen::GenerateVideos(root);

@@ -4,6 +4,8 @@
 //   "boss <type> <pixels>"       each boss whose signature colour (the badge on every picture of
 //                                its sheet, from the sample data's table) covers at least 16
 //                                pixels of the grab
+//   "board <pixels> <all>"         how many pixels show the boss gallery's end board colour,
+//                                of all the grab's pixels
 // Usage: boss_screen <file.rgb> <width> <height>
 #include <cstdio>
 #include <cstdlib>
@@ -46,5 +48,14 @@ int main(int argc, char** argv) {
     }
     if (pixels >= 16) std::printf("boss %d %d\n", boss.EnemyType, pixels);
   }
+  const datagen::TBossColour& board = datagen::GalleryBoard;
+  long long boardPixels = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const unsigned char* p = at(x, y);
+      if (Near(p[0], board.R) && Near(p[1], board.G) && Near(p[2], board.B)) ++boardPixels;
+    }
+  }
+  std::printf("board %lld %lld\n", boardPixels, static_cast<long long>(width) * height);
   return 0;
 }
