@@ -45,15 +45,16 @@ struct TShowing {
   TEnd End;
 };
 
-// The hero stands at the left (x 60); every boss comes on to its right, within the view.
+// The hero stands at the left (x 60); every boss comes on to its right and fights within the
+// view.
 const TShowing kShowings[] = {
     {"WARRIOR", 3, "Alien Warrior", 220, 190, kDrop, 135, TEnd::Kill},
     {"WARRIOR2", 3, "Alien Warrior", 230, 180, kLeapIn, 135, TEnd::Kill},
     {"SCYTHE", 7, "Scythe Alien", 480, 150, kBossEntrance, 135, TEnd::Kill},  // lands at (240, 190)
     {"HYDRA", 10, "Hydra", 250, 175, kStand, 135, TEnd::Kill},
-    {"MECH", 13, "Mech", 420, 195, kBossEntrance, 150, TEnd::TakeOff},        // walks to x 120
     {"SPIDER", 16, "Spider", 400, 185, kBossEntrance, 135, TEnd::Kill},       // walks to x 200
     {"SPIDER2", 16, "Spider", 200, 190, kBossEntrance2, 135, TEnd::Kill},      // retreats when killed
+    {"MECH", 13, "Mech", 380, 195, kBossEntrance, 170, TEnd::TakeOff},        // walks to x 80
 };
 
 void GenerateGalleryTileset(const std::string& base) {
