@@ -23,6 +23,7 @@ constexpr int kWallTile = 1, kFloorTile = 2, kBoardTile = 3, kBlankTile = 4;
 
 // Spawn modes.
 constexpr int kStand = 0;
+constexpr int kIdle = 1;
 constexpr int kDrop = 2;
 constexpr int kBossEntrance = 8;
 constexpr int kBossEntrance2 = 13;
@@ -50,11 +51,14 @@ struct TShowing {
 const TShowing kShowings[] = {
     {"WARRIOR", 3, "Alien Warrior", 220, 190, kDrop, 135, TEnd::Kill},
     {"WARRIOR2", 3, "Alien Warrior", 230, 180, kLeapIn, 135, TEnd::Kill},
-    {"SCYTHE", 7, "Scythe Alien", 480, 150, kBossEntrance, 135, TEnd::Kill},  // lands at (240, 190)
+    {"SCYTHE", 7, "Scythe Alien", 480, 140, kBossEntrance, 135, TEnd::Kill},  // lands at (240, 180)
     {"HYDRA", 10, "Hydra", 250, 175, kStand, 135, TEnd::Kill},
     {"SPIDER", 16, "Spider", 400, 185, kBossEntrance, 135, TEnd::Kill},       // walks to x 200
     {"SPIDER2", 16, "Spider", 200, 190, kBossEntrance2, 135, TEnd::Kill},      // retreats when killed
     {"MECH", 13, "Mech", 380, 195, kBossEntrance, 170, TEnd::TakeOff},        // walks to x 80
+    {"GENERAL", 19, "MadDog", 250, 185, kIdle, 135, TEnd::Kill},               // beaten, leaps away
+    {"MADDOG2", 20, "MadDog", 240, 150, kBossEntrance, 135, TEnd::Kill},       // steps 40 down
+    {"MADDOG3", 21, "MadDog", 150, 190, kBossEntrance, 150, TEnd::Kill},       // drops in, walks to x 250
 };
 
 void GenerateGalleryTileset(const std::string& base) {
