@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
   try {
     datagen::GenerateConfig(root);
     datagen::GenerateLevels(root);
+    datagen::GenerateLevel4(root);
     datagen::GenerateSound(root);
     datagen::GenerateSheets(root);
     datagen::GenerateEnemySheets(root);
