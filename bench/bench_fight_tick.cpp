@@ -10,7 +10,7 @@
 
 #include "actors/game_enemy.h"
 #include "actors/game_hero.h"
-#include "bench_allocations.h"
+#include "bench_scene.h"
 #include "engine/math_random.h"
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"

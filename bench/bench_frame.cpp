@@ -9,8 +9,11 @@
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"
@@ -51,7 +54,20 @@ void BM_FullFrame(benchmark::State& state) {
     state.SkipWithError("no GL context (run under xvfb-run in the build folder)");
     return;
   }
-  for (auto _ : state) DrawFullFrame();
+  std::vector<double> frames;
+  frames.reserve(100000);
+  DrawFullFrame();  // the first frame makes the renderer's own state
+  const long long allocationsBefore = HeapAllocations();
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    DrawFullFrame();
+    if (frames.size() < frames.capacity()) {
+      frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+  }
+  state.counters["allocs_per_frame"] = static_cast<double>(HeapAllocations() - allocationsBefore) /
+                                       static_cast<double>(state.iterations());
+  ReportFrameTimes(state, std::move(frames));
 }
 BENCHMARK(BM_FullFrame)->Unit(benchmark::kMillisecond);
 

@@ -12,11 +12,11 @@
 #include <new>
 
 #include "actors/game_sprites_standins.h"
-#include "bench_allocations.h"
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"
 #include "graphics/game_GL.h"
 #include "platform/msgbox.h"
+#include "bench_scene.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ BENCHMARK(BM_LevelTickAllWalking)->Unit(benchmark::kMicrosecond);
 
 long long HeapAllocations() { return allocations.load(); }
 
-// Counting allocator for the allocs_per_tick figures. Kept out of line so the compiler does not
+// Counting allocator for the allocs_per_tick figure (and the drawing benchmarks' allocs_per_frame). Kept out of line so the compiler does not
 // pair the inlined malloc and free across the two.
 __attribute__((noinline)) void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);

@@ -1,5 +1,6 @@
 #include "bench_scene.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -41,4 +42,22 @@ bool OpenRenderScene() {
     return SheetCount >= 5 && GameLevel != nullptr;
   }();
   return opened;
+}
+
+namespace {
+
+double Percentile(const std::vector<double>& sorted, double fraction) {
+  if (sorted.empty()) return 0;
+  const auto at = static_cast<std::size_t>(fraction * static_cast<double>(sorted.size() - 1) + 0.5);
+  return sorted[std::min(at, sorted.size() - 1)];
+}
+
+}  // namespace
+
+void ReportFrameTimes(benchmark::State& state, std::vector<double> milliseconds) {
+  std::sort(milliseconds.begin(), milliseconds.end());
+  state.counters["p50_ms"] = Percentile(milliseconds, 0.50);
+  state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
+  state.counters["over_49ms"] =
+      static_cast<double>(std::count_if(milliseconds.begin(), milliseconds.end(), [](double t) { return t > 49; }));
 }

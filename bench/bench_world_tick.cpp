@@ -133,6 +133,7 @@ void BM_WorldPart(benchmark::State& state) {
     if (part == 0) ArtSystem->DrawLevelLayer(0);
     if (part == 1) ArtSystem->DrawSprites();
     if (part == 2) ArtSystem->DrawLevelLayer(1);
+    FlushTiles();
     glFinish();
   }
 }

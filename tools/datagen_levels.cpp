@@ -7,49 +7,14 @@
 #include <vector>
 
 #include "datagen.h"
+#include "datagen_level_file.h"
 
 namespace datagen {
 namespace {
 
-struct SpriteEntry {
-  int Slot;
-  int Kind;
-  std::string Name;
-  int X, Y, Z;
-  bool MirrorX;
-  std::vector<std::string> ClassLines;
-};
-
-struct Background {
-  std::string Name;
-  int Image, X, Y, Layer, ParallaxX, ParallaxY, Animation;
-};
-
-struct Wall {
-  std::string Name;
-  int Kind;
-  bool Solid;
-  int X1, Y1, X2, Y2;
-};
-
-struct Entry {
-  int Command;
-  std::string Name;
-  int P1 = 0, P2 = 0, P3 = 0;
-};
-
-struct Level {
-  std::string Title;
-  std::string Description;
-  int TextureSet = 1;
-  int Music = 0;
-  std::vector<SpriteEntry> Sprites;
-  std::vector<Background> Backgrounds;
-  std::vector<Wall> Walls;
-  std::vector<Entry> Script;
-};
-
 std::string Flag(bool value) { return value ? "TRUE" : "FALSE"; }
+
+}  // namespace
 
 void WriteLevel(const std::string& path, const Level& level) {
   if (level.Backgrounds.size() > 48 || level.Walls.size() > 32 || level.Script.size() > 300) {
@@ -90,11 +55,12 @@ void WriteLevel(const std::string& path, const Level& level) {
   WriteText(path, lines);
 }
 
-// A strip of equal pictures side by side, one background entry each.
 void AddStrip(std::vector<Background>& list, const std::string& name, int image, int width, int count, int y,
               int layer, int parallaxX, int parallaxY) {
   for (int i = 0; i < count; ++i) list.push_back({name, image, i * width, y, layer, parallaxX, parallaxY, 0});
 }
+
+namespace {
 
 // Both levels use the street tileset (level/textures/1.*): 1 night sky 256 x 128, 2 skyline
 // 256 x 96, 3 street floor 256 x 64, 4 building front 128 x 128, 6 lamp post, 7 crate,

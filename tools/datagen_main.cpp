@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "datagen.h"
+#include "datagen_bosses.h"
 
 extern char** environ;
 
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
     datagen::GenerateSound(root);
     datagen::GenerateSheets(root);
     datagen::GenerateEnemySheets(root);
+    datagen::GenerateBossSheets(root);
+    datagen::GenerateBossLevels(root);
     datagen::GenerateMessages(root);
     datagen::GenerateStory(root);
     datagen::GenerateVideos(root);

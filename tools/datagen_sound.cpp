@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "datagen.h"
+#include "datagen_bosses.h"
 
 namespace datagen {
 namespace {
@@ -229,9 +230,14 @@ void GenerateSound(const std::string& root) {
   const std::string sound = root + "sound/";
   std::vector<std::string> list = {"; Vantrel sound samples: sound/<name>.wav, numbered from 1", "[WAVE_FILENAMES]"};
   for (int n = 1; n <= kSampleCount; ++n) {
-    const std::string name = SampleName(n);
+    std::vector<double> signal;
+    std::string name;
+    if (!BossSample(n, kSampleRate, &signal, &name)) {
+      name = SampleName(n);
+      signal = SampleSound(n);
+    }
     list.push_back(name);
-    WriteBytes(sound + name + ".wav", WaveFile(SampleSound(n), 8));
+    WriteBytes(sound + name + ".wav", WaveFile(signal, 8));
   }
   WriteText(sound + "wave.ini", list);
   WriteThemes(sound);

@@ -13,8 +13,12 @@
 //                game_hero_sequences.cpp  the script's cut-scene sequences (state 9)
 //   THero1-3     game_hero.cpp            constructors and Update (the skeleton, with each
 //                                         character's pictures for the shared states)
-//                game_hero_standin.cpp    the characters' own state handlers (states 0-5, 7, 8
-//                                         and 12) until each character's file replaces them
+//   THero1       game_hero1.cpp           the first character's own states (0-5, 7, 8, 12)
+//   THero2       game_hero2.cpp           the second character's
+//   THero3       game_hero3.cpp           the third character's
+//                game_hero_shapes.*       what the three share: the shape of the stand, walk
+//                                         and hurt states with each one's numbers, and the
+//                                         small steps of their moves
 //
 // How a character is built on THero: its Update runs BeginTick, then the shared states (6, 9,
 // 10, 11, 13, 14) through RunSharedState, its own handlers for the others, then EndTick. Every
@@ -250,7 +254,7 @@ class THero1 : public THero {
   void Update() override;
 
  private:
-  // The character's own states (game_hero1.cpp; today game_hero_standin.cpp).
+  // The character's own states (game_hero1.cpp).
   void Stand();
   void Walk();
   void PunchChain();
@@ -269,7 +273,7 @@ class THero2 : public THero {
   void Update() override;
 
  private:
-  // The character's own states (game_hero2.cpp; today game_hero_standin.cpp).
+  // The character's own states (game_hero2.cpp).
   void Stand();
   void Walk();
   void PunchChain();
@@ -279,6 +283,7 @@ class THero2 : public THero {
   void PickUp();
   void HoldEnemy();
   void SpecialMove();
+  void FlyingDive();  // the third special move
 };
 
 class THero3 : public THero {
@@ -288,7 +293,7 @@ class THero3 : public THero {
   void Update() override;
 
  private:
-  // The character's own states (game_hero3.cpp; today game_hero_standin.cpp).
+  // The character's own states (game_hero3.cpp).
   void Stand();
   void Walk();
   void PunchChain();
@@ -298,4 +303,5 @@ class THero3 : public THero {
   void PickUp();
   void HoldEnemy();
   void SpecialMove();
+  void SlidingGrab();  // the third special move
 };

@@ -1,6 +1,8 @@
 #include "game/main.h"
 
 #include <cstdio>
+#include <memory>
+#include <utility>
 
 #include "engine/zex_main.h"
 #include "game/game_class_level.h"
@@ -80,6 +82,8 @@ void TForm1::StartUpTimerTimer() {
     GameSystem->Loading = 0;
     Memo_Loading.Visible = false;
   }
+  // The loading picture is shown no more.
+  loadingPicture_.reset();
   Timer.SetEnabled(true);
   SecondTimer.SetEnabled(true);
 }
@@ -100,16 +104,20 @@ void TForm1::ShutdownTimerTimer() {
 
 void TForm1::FormPaint() {
   if (GameSystem == nullptr || GameSystem->Loading == 0 || loadingPictureFailed_) return;
-  std::string error;
-  const auto picture =
-      platform::LoadBitmapFile(GameSystem->Paths.Level + "loading.bmp", platform::RowOrder::BottomUp, &error);
-  if (!picture) {
-    // Reported once: the picture is repainted on every pump of the start-up.
-    loadingPictureFailed_ = true;
-    platform::ShowErrorBox(error);
-    return;
+  // The picture is read on the first paint and kept for the others of the start-up.
+  if (loadingPicture_ == nullptr) {
+    std::string error;
+    auto picture =
+        platform::LoadBitmapFile(GameSystem->Paths.Level + "loading.bmp", platform::RowOrder::BottomUp, &error);
+    if (!picture) {
+      // Reported once: the picture is repainted on every pump of the start-up.
+      loadingPictureFailed_ = true;
+      platform::ShowErrorBox(error);
+      return;
+    }
+    loadingPicture_ = std::make_shared<const platform::RgbImage>(std::move(*picture));
   }
-  Window.DrawBitmap(*picture, Window.ClientWidth() / 2 - picture->Width / 2, 0);
+  Window.DrawBitmap(loadingPicture_, Window.ClientWidth() / 2 - loadingPicture_->Width / 2, 0);
 }
 
 bool TForm1::FormCloseQuery() { return true; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/zex_object.h"
@@ -57,6 +58,7 @@ class TForm1 : public TObject {
 
  private:
   bool loadingPictureFailed_ = false;
+  std::shared_ptr<const platform::RgbImage> loadingPicture_;
 };
 
 extern TForm1* Form1;

@@ -130,6 +130,7 @@ bool SetupGLState() {
 
 void ClearFrame() {
   if (!HasRenderContext()) return;
+  FlushTiles();
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_TEXTURE_2D);
@@ -142,6 +143,7 @@ void BeginFrame() {
 
 void EndFrame() {
   if (!HasRenderContext()) return;
+  FlushTiles();
   glFlush();
   if (ArtSystem != nullptr && ArtSystem->FrameActive != 0) platform::SwapBuffers(RenderDC);
   glFlush();
@@ -155,6 +157,7 @@ void ReleaseRenderContext() {
     if (Form1 != nullptr) Form1->Window.ShowCursor(true);
   }
   if (RenderContext != nullptr) {
+    FlushTiles();
     if (!platform::MakeCurrent(RenderDC, nullptr)) ShutdownFailure("Release of DC and RC failed.");
     if (!platform::DeleteContext(RenderContext)) ShutdownFailure("Release of Rendering Context failed.");
     RenderContext = nullptr;

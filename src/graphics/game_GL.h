@@ -37,7 +37,9 @@ bool HasRenderContext();
 // ---- Texture slots, tiles and sheets --------------------------------------------------------
 
 // One loaded texture sheet. Width and Height are the texture size the sheet's .rsc states;
-// texture coordinates are computed from them, not from the image.
+// texture coordinates are computed from them, not from the image. A sheet is one RGBA texture:
+// the colour picture in the colour channels and the mask in alpha, so ColorTexture and
+// MaskTexture name the same texture.
 struct TTextureSlot {
   int16_t Width = 0;
   int16_t Height = 0;
@@ -115,10 +117,17 @@ enum LabelStyles : uint8_t {
 // resets it to 1.
 extern double TileCrop;
 
-// Draws a tile with its hot spot at (x, y), centred units (0, 0 the screen centre).
+// Draws a tile with its hot spot at (x, y), centred units (0, 0 the screen centre). Tiles are
+// collected into runs of one texture and blending and drawn together; FlushTiles draws the
+// pending run. Every primitive here, the end of the frame and the screenshot flush first;
+// other code that draws into the game's context or reads its frame calls FlushTiles before.
 void DrawTile(int16_t tile, bool mirror, bool flip, double x, double y, double scale, double angle, double red,
               double green, double blue, double alpha, uint8_t mode, bool useCamera, double stretchX,
               double stretchY);
+
+void FlushTiles();
+// With batching off, each tile is drawn at once by itself (the same picture; for tests).
+void SetTileBatching(bool on);
 
 // Draws a string with the tile font of sheet 1; align 0 left, 1 right, 2 centred; centred units.
 void DrawText(uint8_t align, int16_t x, int16_t y, double red, double green, double blue, double alpha,

@@ -6,7 +6,8 @@
 // rectangles), <name>.tex (the colour picture, premultiplied: black where the mask is black)
 // and <name>.bin (the mask, white where the picture covers what lies below; its red channel is
 // used). A sheet whose files are present but unusable is refused with a message and loads
-// nothing; a sheet without its .rsc is skipped quietly.
+// nothing; a sheet without its .rsc is skipped quietly. A loaded sheet becomes one RGBA
+// texture: the colour picture as it stands in the colour channels, the mask in alpha.
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -64,29 +65,50 @@ bool LoadSheetImages(const std::string& base, SheetImages* images, std::string* 
     }
     (extension[1] == 't' ? images->Color : images->Mask) = std::move(*image);
   }
+  // Picture and mask become the colour and alpha of one texture: they must match texel for
+  // texel.
+  if (images->Mask.Width != images->Color.Width || images->Mask.Height != images->Color.Height) {
+    *error = "\"" + base + ".bin\" is " + std::to_string(images->Mask.Width) + " x " +
+             std::to_string(images->Mask.Height) + ", its picture " + std::to_string(images->Color.Width) + " x " +
+             std::to_string(images->Color.Height);
+    return false;
+  }
   return true;
 }
 
 void DeleteSlotTextures(TTextureSlot& slot) {
   if (HasRenderContext()) {
+    // Tiles still waiting to be drawn may use the texture.
+    FlushTiles();
     if (slot.ColorTexture != 0) glDeleteTextures(1, &slot.ColorTexture);
-    if (slot.MaskTexture != 0) glDeleteTextures(1, &slot.MaskTexture);
+    if (slot.MaskTexture != 0 && slot.MaskTexture != slot.ColorTexture) glDeleteTextures(1, &slot.MaskTexture);
   }
   slot.ColorTexture = 0;
   slot.MaskTexture = 0;
 }
 
-// Uploads a picture at its own size: three components for colour, one (the red channel) for a
-// mask, both from the RGB rows, bottom row first.
-uint32_t MakeTexture(const platform::RgbImage& image, GLint components, GLint filter) {
+// Uploads a sheet at its own size as one RGBA texture, bottom row first: red, green and blue
+// from the colour picture as it stands (it is premultiplied by its mask already), alpha from
+// the mask's red channel.
+uint32_t MakeSheetTexture(const SheetImages& images, GLint filter) {
+  const platform::RgbImage& colour = images.Color;
+  const platform::RgbImage& mask = images.Mask;
+  const std::size_t texels = static_cast<std::size_t>(colour.Width) * static_cast<std::size_t>(colour.Height);
+  std::vector<uint8_t> rgba(texels * 4);
+  for (std::size_t i = 0; i < texels; ++i) {
+    rgba[i * 4] = colour.Pixels[i * 3];
+    rgba[i * 4 + 1] = colour.Pixels[i * 3 + 1];
+    rgba[i * 4 + 2] = colour.Pixels[i * 3 + 2];
+    rgba[i * 4 + 3] = mask.Pixels[i * 3];
+  }
+  FlushTiles();
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, components, image.Width, image.Height, 0, GL_RGB, GL_UNSIGNED_BYTE,
-               image.Pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, colour.Width, colour.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
   return name;
 }
 
@@ -94,8 +116,8 @@ void BuildSlotTextures(int slotNumber, const SheetImages& images, GLint filter, 
   TTextureSlot& slot = TextureSlots[slotNumber];
   DeleteSlotTextures(slot);
   if (HasRenderContext()) {
-    slot.ColorTexture = MakeTexture(images.Color, 3, filter);
-    slot.MaskTexture = MakeTexture(images.Mask, 1, filter);
+    slot.ColorTexture = MakeSheetTexture(images, filter);
+    slot.MaskTexture = slot.ColorTexture;
   }
   slot.Inset = inset;
 }

@@ -12,8 +12,11 @@ TArtSystem* ArtSystem = nullptr;
 
 namespace {
 
-std::string UpperCased(const std::string& text) {
-  std::string upper = text;
+// The text upper-cased, in one buffer kept for every label, so that drawing labels each tick
+// allocates nothing once the buffer has grown to the longest label.
+const std::string& UpperCased(const std::string& text) {
+  static std::string upper;
+  upper.assign(text);
   for (char& c : upper) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }

@@ -27,6 +27,7 @@ void tScreenGrab::Grab() {
 void tScreenGrab::CaptureRect(int x, int y, int width, int height, platform::RgbImage& bitmap) {
   if (width <= 0 || height <= 0) return;
   if (!HasRenderContext()) return;
+  FlushTiles();
   GLint viewport[4] = {0, 0, 0, 0};
   glGetIntegerv(GL_VIEWPORT, viewport);
   bitmap.Width = width;
@@ -87,7 +88,10 @@ void TArtSystem::EndFrame() {
   if (ScreenshotPending > 0) {
     // While a video plays, the picture on screen is the player's: it draws its frame into the
     // frame the grab reads.
-    if (FrameActive == 0) platform::Media().RedrawFrame();
+    if (FrameActive == 0) {
+      FlushTiles();
+      platform::Media().RedrawFrame();
+    }
     // One file for every request of the tick.
     for (int16_t n = ScreenshotPending; n > 0; --n) TakeScreenshot();
     ScreenshotPending = 0;

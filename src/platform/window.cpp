@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <utility>
 
 #include "platform/msgbox.h"
 
@@ -72,25 +74,55 @@ int NextPowerOfTwo(int value) {
   return result;
 }
 
-// Draws RGBA or RGB pixels (rows from the top) as a textured quad at (x, y) of the client area.
-void DrawPixels(const uint8_t* pixels, int width, int height, bool alpha, int x, int y, bool bottomUp) {
-  const int texW = NextPowerOfTwo(width);
-  const int texH = NextPowerOfTwo(height);
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
+// A picture kept as a texture of the window's paint context: RGBA or RGB pixels in the
+// top-left corner of a power-of-two texture.
+struct PaintTexture {
+  GLuint Name = 0;
+  int Width = 0, Height = 0;        // the picture
+  int TexWidth = 0, TexHeight = 0;  // the texture
+  bool Alpha = false;
+  bool BottomUp = false;
+};
+
+// The rendered text of one memo line.
+struct MemoLine {
+  std::string Text;
+  PaintTexture Texture;
+};
+
+// Uploads RGBA or RGB pixels (rows from the top, or from the bottom when bottomUp).
+void Upload(const uint8_t* pixels, int width, int height, bool alpha, bool bottomUp, PaintTexture* texture) {
+  texture->Width = width;
+  texture->Height = height;
+  texture->TexWidth = NextPowerOfTwo(width);
+  texture->TexHeight = NextPowerOfTwo(height);
+  texture->Alpha = alpha;
+  texture->BottomUp = bottomUp;
+  glGenTextures(1, &texture->Name);
+  glBindTexture(GL_TEXTURE_2D, texture->Name);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const GLenum format = alpha ? GL_RGBA : GL_RGB;
-  glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_RGBA : GL_RGB, texW, texH, 0, format, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_RGBA : GL_RGB, texture->TexWidth, texture->TexHeight, 0, format,
+               GL_UNSIGNED_BYTE, nullptr);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, format, GL_UNSIGNED_BYTE, pixels);
-  const float u = static_cast<float>(width) / texW;
-  const float v = static_cast<float>(height) / texH;
-  const float top = bottomUp ? v : 0.0f;
-  const float bottom = bottomUp ? 0.0f : v;
+}
+
+void Release(PaintTexture* texture) {
+  if (texture->Name != 0) glDeleteTextures(1, &texture->Name);
+  *texture = PaintTexture{};
+}
+
+// Draws a kept picture as a textured quad at (x, y) of the client area.
+void DrawTexture(const PaintTexture& texture, int x, int y) {
+  const float u = static_cast<float>(texture.Width) / static_cast<float>(texture.TexWidth);
+  const float v = static_cast<float>(texture.Height) / static_cast<float>(texture.TexHeight);
+  const float top = texture.BottomUp ? v : 0.0f;
+  const float bottom = texture.BottomUp ? 0.0f : v;
   glEnable(GL_TEXTURE_2D);
-  if (alpha) {
+  glBindTexture(GL_TEXTURE_2D, texture.Name);
+  if (texture.Alpha) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   }
@@ -99,20 +131,64 @@ void DrawPixels(const uint8_t* pixels, int width, int height, bool alpha, int x,
   glTexCoord2f(0, top);
   glVertex2i(x, y);
   glTexCoord2f(u, top);
-  glVertex2i(x + width, y);
+  glVertex2i(x + texture.Width, y);
   glTexCoord2f(u, bottom);
-  glVertex2i(x + width, y + height);
+  glVertex2i(x + texture.Width, y + texture.Height);
   glTexCoord2f(0, bottom);
-  glVertex2i(x, y + height);
+  glVertex2i(x, y + texture.Height);
   glEnd();
   glDisable(GL_BLEND);
   glDisable(GL_TEXTURE_2D);
-  glDeleteTextures(1, &texture);
+}
+
+// Renders a line of white text and keeps it as a texture.
+void RenderLine(TTF_Font* font, MemoLine* line) {
+  SDL_Surface* text = TTF_RenderUTF8_Blended(font, line->Text.c_str(), SDL_Color{255, 255, 255, 255});
+  if (text == nullptr) return;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(text, SDL_PIXELFORMAT_ABGR8888, 0);
+  SDL_FreeSurface(text);
+  if (rgba == nullptr) return;
+  std::vector<uint8_t> rows(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+  for (int r = 0; r < rgba->h; ++r) {
+    std::memcpy(&rows[static_cast<std::size_t>(r) * rgba->w * 4], static_cast<uint8_t*>(rgba->pixels) + r * rgba->pitch,
+                static_cast<std::size_t>(rgba->w) * 4);
+  }
+  Upload(rows.data(), rgba->w, rgba->h, true, false, &line->Texture);
+  SDL_FreeSurface(rgba);
 }
 
 }  // namespace
 
-Window::Window() = default;
+// What the window keeps between paints: the texture of the picture OnPaint draws (while that
+// picture lives and each paint draws it) and the rendered text of each memo line (while the
+// line is shown with the same text in the same font).
+struct Window::PaintCache {
+  std::weak_ptr<const RgbImage> PictureSource;
+  PaintTexture Picture;
+  bool PictureDrawn = false;
+  std::vector<std::pair<const Memo*, std::vector<MemoLine>>> Memos;
+  PaintCounts Counts;
+
+  std::vector<MemoLine>& LinesOf(const Memo* memo) {
+    for (auto& entry : Memos) {
+      if (entry.first == memo) return entry.second;
+    }
+    Memos.emplace_back(memo, std::vector<MemoLine>{});
+    return Memos.back().second;
+  }
+  void ReleaseLines(std::vector<MemoLine>& lines) {
+    for (MemoLine& line : lines) Release(&line.Texture);
+    lines.clear();
+  }
+  // The context that held the textures is gone: the names mean nothing any more.
+  void Forget() {
+    Picture = PaintTexture{};
+    PictureSource.reset();
+    Memos.clear();
+  }
+};
+
+Window::Window() : cache_(std::make_unique<PaintCache>()) {}
 
 Window::~Window() { Destroy(); }
 
@@ -141,6 +217,7 @@ void Window::Destroy() {
     font_ = nullptr;
   }
   if (paintContext_ != nullptr) {
+    cache_->Forget();
     SDL_GL_DeleteContext(paintContext_);
     paintContext_ = nullptr;
   }
@@ -227,9 +304,18 @@ bool Window::EnsurePaintContext() {
   return true;
 }
 
-void Window::DrawBitmap(const RgbImage& image, int x, int y) {
-  if (image.Width <= 0 || image.Height <= 0) return;
-  DrawPixels(image.Pixels.data(), image.Width, image.Height, false, x, y, image.Order == RowOrder::BottomUp);
+void Window::DrawBitmap(const std::shared_ptr<const RgbImage>& image, int x, int y) {
+  if (image == nullptr || image->Width <= 0 || image->Height <= 0) return;
+  PaintCache& cache = *cache_;
+  if (cache.PictureSource.lock() != image || cache.Picture.Name == 0) {
+    Release(&cache.Picture);
+    Upload(image->Pixels.data(), image->Width, image->Height, false, image->Order == RowOrder::BottomUp,
+           &cache.Picture);
+    cache.PictureSource = image;
+    ++cache.Counts.PictureUploads;
+  }
+  DrawTexture(cache.Picture, x, y);
+  cache.PictureDrawn = true;
   drew_ = true;
 }
 
@@ -245,39 +331,61 @@ void Window::DrawMemo(const Memo& memo) {
   }
   if (font_ == nullptr || memo.Lines.empty()) return;
   auto* font = static_cast<TTF_Font*>(font_);
+  std::vector<MemoLine>& cached = cache_->LinesOf(&memo);
   if (fontHeight_ != memo.FontHeight) {
     TTF_SetFontSize(font, std::max(6, memo.FontHeight * 3 / 4));
     fontHeight_ = memo.FontHeight;
+    for (auto& entry : cache_->Memos) cache_->ReleaseLines(entry.second);
   }
   const int lineSkip = std::max(1, TTF_FontLineSkip(font));
   // Like a memo scrolled to its last line: show the newest lines that fit.
   const int fit = std::max(1, memo.Height / lineSkip);
   const std::size_t first = memo.Lines.size() > static_cast<std::size_t>(fit) ? memo.Lines.size() - fit : 0;
+  // Lines scrolled out of view, or no longer there, give their text back.
+  for (std::size_t i = 0; i < cached.size(); ++i) {
+    if (i < first || i >= memo.Lines.size()) Release(&cached[i].Texture);
+  }
+  cached.resize(memo.Lines.size());
   glEnable(GL_SCISSOR_TEST);
   glScissor(memo.Left, ClientHeight() - (memo.Top + memo.Height), memo.Width, memo.Height);
   int y = memo.Top;
   for (std::size_t i = first; i < memo.Lines.size(); ++i, y += lineSkip) {
-    if (memo.Lines[i].empty()) continue;
-    SDL_Surface* text = TTF_RenderUTF8_Blended(font, memo.Lines[i].c_str(), SDL_Color{255, 255, 255, 255});
-    if (text == nullptr) continue;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(text, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(text);
-    if (rgba == nullptr) continue;
-    std::vector<uint8_t> rows(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-    for (int r = 0; r < rgba->h; ++r) {
-      std::memcpy(&rows[static_cast<std::size_t>(r) * rgba->w * 4], static_cast<uint8_t*>(rgba->pixels) + r * rgba->pitch,
-                  static_cast<std::size_t>(rgba->w) * 4);
+    MemoLine& line = cached[i];
+    if (line.Texture.Name != 0 && line.Text != memo.Lines[i]) Release(&line.Texture);
+    line.Text = memo.Lines[i];
+    if (line.Text.empty()) continue;
+    if (line.Texture.Name == 0) {
+      RenderLine(font, &line);
+      ++cache_->Counts.LineRenders;
     }
-    DrawPixels(rows.data(), rgba->w, rgba->h, true, memo.Left + 2, y, false);
-    SDL_FreeSurface(rgba);
+    if (line.Texture.Name != 0) DrawTexture(line.Texture, memo.Left + 2, y);
   }
   glDisable(GL_SCISSOR_TEST);
+}
+
+bool Window::ShowsWhatWasPainted() const {
+  if (!painted_ || paintedWidth_ != ClientWidth() || paintedHeight_ != ClientHeight()) return false;
+  if (paintedMemos_.size() != memos_.size()) return false;
+  for (std::size_t i = 0; i < memos_.size(); ++i) {
+    const Memo& now = *memos_[i];
+    const Memo& then = paintedMemos_[i];
+    if (now.Visible != then.Visible) return false;
+    if (!now.Visible) continue;
+    if (now.Left != then.Left || now.Top != then.Top || now.Width != then.Width || now.Height != then.Height ||
+        now.OpaqueBlack != then.OpaqueBlack || now.FontHeight != then.FontHeight || now.Lines != then.Lines) {
+      return false;
+    }
+  }
+  return true;
 }
 
 void Window::Repaint() {
   if (window_ == nullptr) return;
   const bool anyMemo = std::any_of(memos_.begin(), memos_.end(), [](const Memo* m) { return m->Visible; });
   if (!OnPaint && !anyMemo) return;
+  // Like a desktop window, one that shows what it last painted is not painted again until it
+  // is uncovered or changes.
+  if (ShowsWhatWasPainted()) return;
   if (!EnsurePaintContext()) return;
   SDL_Window* previousWindow = SDL_GL_GetCurrentWindow();
   SDL_GLContext previous = SDL_GL_GetCurrentContext();
@@ -294,16 +402,29 @@ void Window::Repaint() {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   drew_ = false;
+  ++cache_->Counts.Paints;
+  cache_->PictureDrawn = false;
   if (OnPaint) OnPaint();
+  // A picture this paint no longer draws is not kept.
+  if (!cache_->PictureDrawn) Release(&cache_->Picture);
   for (const Memo* memo : memos_) {
     if (memo->Visible) {
       DrawMemo(*memo);
       drew_ = true;
+    } else {
+      cache_->ReleaseLines(cache_->LinesOf(memo));
     }
   }
   if (drew_) SDL_GL_SwapWindow(window_);
   if (previous != nullptr && previous != paintContext_) SDL_GL_MakeCurrent(previousWindow, previous);
+  painted_ = true;
+  paintedWidth_ = w;
+  paintedHeight_ = h;
+  paintedMemos_.clear();
+  for (const Memo* memo : memos_) paintedMemos_.push_back(*memo);
 }
+
+Window::PaintCounts Window::PaintWork() const { return cache_->Counts; }
 
 void Window::ReleaseHeldKeys() {
   const std::set<uint16_t> held = std::move(heldKeys_);
@@ -324,6 +445,7 @@ void Window::HandleEvent(const void* sdlEvent) {
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
         if (OnCloseRequest) OnCloseRequest();
       } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        painted_ = false;
         Repaint();
       } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         ReleaseHeldKeys();

@@ -6,10 +6,13 @@
 // Until the game's own OpenGL context exists, the window paints with a small context of its
 // own: OnPaint draws with DrawBitmap, then the visible memos are drawn over it, then the frame
 // is shown. A paint that draws nothing shows nothing, so the game's picture is left alone.
+// Between paints the window keeps the picture's texture and each shown memo line's rendered
+// text, so a paint after a new line renders that line only.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -65,10 +68,21 @@ class Window {
   // Memos drawn over the window's own paint, in the order added.
   void AddMemo(Memo* memo) { memos_.push_back(memo); }
 
-  // Runs OnPaint and shows the result when anything was drawn.
+  // Runs OnPaint and shows the result when anything was drawn. A window whose size and memos
+  // are as at its last paint is not painted again until it is uncovered.
   void Repaint();
-  // Inside OnPaint: draws a picture with its top-left corner at (x, y) of the client area.
-  void DrawBitmap(const RgbImage& image, int x, int y);
+  // Inside OnPaint: draws a picture with its top-left corner at (x, y) of the client area. The
+  // picture's texture is kept for the next paints while the picture lives and each paint
+  // draws it.
+  void DrawBitmap(const std::shared_ptr<const RgbImage>& image, int x, int y);
+
+  // How often the window was painted, uploaded a picture and rendered a memo line's text.
+  struct PaintCounts {
+    int Paints = 0;
+    int PictureUploads = 0;
+    int LineRenders = 0;
+  };
+  PaintCounts PaintWork() const;
 
   // Releases every held key (key-up events through OnKey).
   void ReleaseHeldKeys();
@@ -79,7 +93,9 @@ class Window {
   static uint16_t VirtualKeyOf(int sdlScancode);
 
  private:
+  struct PaintCache;
   bool EnsurePaintContext();
+  bool ShowsWhatWasPainted() const;
   void DrawMemo(const Memo& memo);
 
   ::SDL_Window* window_ = nullptr;
@@ -89,6 +105,12 @@ class Window {
   bool drew_ = false;
   std::set<uint16_t> heldKeys_;
   std::vector<Memo*> memos_;
+  std::unique_ptr<PaintCache> cache_;
+  // What the last paint showed.
+  bool painted_ = false;
+  int paintedWidth_ = 0;
+  int paintedHeight_ = 0;
+  std::vector<Memo> paintedMemos_;
 };
 
 }  // namespace platform

@@ -488,6 +488,7 @@ TEST_F(AlienFightersTest, VolleyAimsAtTheTargetHero) {
     QueueRandom(4, 0);
     alien.DecideMove();
     ASSERT_EQ(alien.State, esRangedAttack);
+    hero.Untouchable = 1;  // the blobs fly past it: a hero thrown back by one would move the later aims
     EXPECT_EQ(alien.MirrorX, distance < 0 ? 1 : 0);
     TakeSamples();
 

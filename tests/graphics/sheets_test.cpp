@@ -210,6 +210,10 @@ TEST_F(SheetsTest, UnusableSheetsAreRefusedWithAMessage) {
       {"missing mask", "bad", [&](const std::string& b) { Sheet("bad", 2); std::filesystem::remove(dir.File(b + ".bin")); }},
       {"colour not a bitmap", "bad", [&](const std::string& b) { Sheet("bad", 2); dir.Write(b + ".tex", "not a picture at all"); }},
       {"truncated bitmap", "bad", [&](const std::string& b) { Sheet("bad", 2); dir.Write(b + ".bin", realBmp.substr(0, 60)); }},
+      {"mask of another size", "bad", [&](const std::string& b) {
+         Sheet("bad", 2);
+         sheet_fixture::SaveBitmap(dir.File(b + ".bin"), sheet_fixture::Solid(8, 8, 255, 255, 255));
+       }},
       // Headers that claim huge pictures are refused before any pixel is read or allocated.
       {"header claims 100000 x 100000", "bad", [&](const std::string& b) {
          Sheet("bad", 2);

@@ -26,6 +26,7 @@ std::ostream& operator<<(std::ostream& out, const Pixel& p) {
 }
 
 Pixel ReadPixel(int x, int y) {
+  FlushTiles();
   GLint viewport[4] = {0, 0, 0, 0};
   glGetIntegerv(GL_VIEWPORT, viewport);
   uint8_t rgb[3] = {0, 0, 0};
@@ -47,6 +48,7 @@ Pixel ReadCentred(double x, double y) {
 std::vector<uint8_t> ReadFrame(int width, int height) {
   std::vector<uint8_t> rows(static_cast<std::size_t>(width) * height * 3);
   std::vector<uint8_t> bottomUp(rows.size());
+  FlushTiles();
   glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
@@ -58,6 +60,7 @@ std::vector<uint8_t> ReadFrame(int width, int height) {
 }
 
 void ClearTo(double red, double green, double blue) {
+  FlushTiles();
   glClearColor(static_cast<GLclampf>(red), static_cast<GLclampf>(green), static_cast<GLclampf>(blue), 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
   glClearColor(0, 0, 0, 0);

@@ -20,6 +20,7 @@ std::ostream& operator<<(std::ostream& out, const Pixel& p);
 // True when every channel is within tolerance of the expected value.
 ::testing::AssertionResult Near(const Pixel& actual, const Pixel& expected, int tolerance = 3);
 
+// Reading the frame draws the tiles still waiting to be drawn first, as a screenshot does.
 // The pixel of the frame being drawn (the back buffer) at a window pixel, row 0 at the top.
 Pixel ReadPixel(int x, int y);
 // The pixel under a point of the logical screen in centred units (0, 0 the centre).
