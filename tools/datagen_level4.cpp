@@ -86,8 +86,10 @@ Level BarracksLevel() {
       {1, "_STARTUP"},
       {21, "", 0, 0},  // the view stays at the yard
       {22, "", 0, 0},
-      {83, "", 1, kStartX, kStartY},
+      // Player 2 first: in a game of one, the command for player 2 places player 1's hero,
+      // and the next one puts it in front of the crate again.
       {83, "", 2, kStartX, kStartY + 25},
+      {83, "", 1, kStartX, kStartY},
       {92, ""},
       {11, "", 200},
       {8, "RAFT", 0, 1, 0},
