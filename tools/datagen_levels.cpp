@@ -82,8 +82,8 @@ Level HarbourLevel() {
   level.Sprites = {
       {10, 499, "CRATE", 420, 200, 0, false, {"1", "24"}},
       {11, 499, "CRATE", 860, 215, 0, false, {"41", "24"}},
-      {20, 9999, "LAMP", 300, 140, 0, false, {"6", "1"}},
-      {21, 9999, "LAMP", 700, 140, 0, true, {"6", "1"}},
+      {20, 9999, "LAMP", 300, 140, 0, false, {"6", "0"}},  // still pictures: the next tile is the crate
+      {21, 9999, "LAMP", 700, 140, 0, true, {"6", "0"}},
       {22, 9999, "BARREL", 560, 150, 0, false, {"8", "0"}},
       {30, 10000, "GATELINE", 950, 180, 0, false, {"0", "GATE", "TRUE"}},
   };
@@ -113,6 +113,8 @@ Level HarbourLevel() {
       {76, "", 3},  // rain
       {83, "", 1, 60, 190},
       {83, "", 2, 60, 215},
+      {74, "", 2, 480, 205},   // energy item 2 on the quay
+      {74, "", 23, 660, 200},  // weapon 3 (contents 23 = item 1003)
       {78, "CLOUDS", -1, 0},
       {81, "CLOUDS", 768},
       {92, ""},
@@ -184,8 +186,8 @@ Level RooftopLevel() {
   };
   level.Script = {
       {1, "_STARTUP"},
-      {74, "", 2, 420, 200},  // energy item 2 on the roof
-      {74, "", 23, 640, 190},  // weapon 3 (contents 23 = item 1003)
+      // No pickups here: on the flooded roof an item lying in the water is hidden below the
+      // water line.
       {21, "", 0, 900},
       {22, "", 0, 0},
       {76, "", 1},  // flooded: water and fog

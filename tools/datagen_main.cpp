@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
     datagen::GenerateMessages(root);
     datagen::GenerateStory(root);
     datagen::GenerateVideos(root);
+    datagen::CheckSampleTexts(root);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "datagen: %s\n", error.what());
     return 1;

@@ -10,7 +10,7 @@ void GenerateMessages(const std::string& root) {
                                            "/1",
                                            "*",
                                            "The gate is shut tight.",
-                                           "There must be a way round it.",
+                                           "There must be a way round.",
                                            "/2",
                                            "*",
                                            "Locked. Of course it is.",

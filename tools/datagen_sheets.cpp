@@ -189,14 +189,16 @@ void GenerateMenuTileset(const std::string& base) {
   const Rect header = sheet.Add(160, 32, 80, 16);
   sheet.Box(header, {90, 40, 120});
   sheet.Text(header.X + 40, header.Y + 9, "VANTREL", 2, kWhite);
-  sheet.Box(sheet.Add(128, 24, 64, 12), {40, 60, 110});
-  // 4-9: heroes 1 to 3, free and taken.
+  // The plate holds the longest caption, "Difficulty: Normal" (174 units).
+  sheet.Box(sheet.Add(184, 24, 92, 12), {40, 60, 110});
+  // 4-9: heroes 1 to 3, free and taken. Drawn at y 185 of the hero choice, they end above its
+  // stat bars (from y 195) and start below the players' cursors (y 130 and 150).
   for (int hero = 1; hero <= 3; ++hero) {
     for (int taken = 0; taken < 2; ++taken) {
-      const Rect r = sheet.Add(48, 64, 24, 32);
+      const Rect r = sheet.Add(40, 32, 20, 24);
       const Rgb c = hero == 1 ? Rgb{60, 110, 230} : hero == 2 ? Rgb{220, 60, 60} : Rgb{70, 190, 80};
       sheet.Box(r, taken ? Rgb{static_cast<uint8_t>(c.R / 3), static_cast<uint8_t>(c.G / 3), static_cast<uint8_t>(c.B / 3)} : c);
-      sheet.Text(r.X + 20, r.Y + 24, std::to_string(hero), 2, taken ? Rgb{120, 120, 120} : kWhite);
+      sheet.Text(r.X + 15, r.Y + 9, std::to_string(hero), 2, taken ? Rgb{120, 120, 120} : kWhite);
     }
   }
   // 10-12: stat bars for the values 1, 2 and 3.

@@ -57,6 +57,10 @@ class TSystem {
   void OpenStartScreen();
 };
 
+// A window size from game.ini larger than the display's usable area is refused like the other
+// absurd values: 640 x 480 is used, with a line on standard error. True when it was refused.
+bool FitWindowToDisplay(TLevel& level, int usableWidth, int usableHeight);
+
 // The fatal errors reported so far in this run; the exit status is non-zero after one.
 int FatalErrorsSeen();
 // A start that cannot go on as set up (the program closes without a fatal error of its own):

@@ -107,6 +107,18 @@ void TSystem::LoadIni() {
   game.NewGame(1, 1, {heroType, 0, 0});
 }
 
+bool FitWindowToDisplay(TLevel& level, int usableWidth, int usableHeight) {
+  if (level.ScreenWidth <= usableWidth && level.ScreenHeight <= usableHeight) return false;
+  // A window that large would not fit the desktop and would make every frame a huge one.
+  std::fprintf(stderr,
+               "game.ini: a window of %d x %d is larger than the display's usable area of %d x %d; 640 x 480 is "
+               "used instead\n",
+               level.ScreenWidth, level.ScreenHeight, usableWidth, usableHeight);
+  level.ScreenWidth = 640;
+  level.ScreenHeight = 480;
+  return true;
+}
+
 void TSystem::LoadSpecialMoves() {
   TGame& game = *GameLevel->Game;
   for (int hero = 1; hero <= 3; ++hero) {

@@ -68,6 +68,9 @@ bool CreateRenderContext(int16_t width, int16_t height, int16_t colourBits) {
     }
     PumpMessages();
     ArtSystem->SetupForm();
+    // In a window the form set-up may have refused a size larger than the display.
+    width = GameLevel->ScreenWidth;
+    height = GameLevel->ScreenHeight;
   }
 
   RenderDC = MainWindowHandle();

@@ -7,6 +7,7 @@
 #include "game/game_class_system.h"
 #include "game/main.h"
 #include "graphics/game_GL.h"
+#include "platform/gl_context.h"
 
 TArtSystem* ArtSystem = nullptr;
 
@@ -32,6 +33,11 @@ void TArtSystem::SetupForm() {
   platform::Window& window = Form1->Window;
   window.ShowCursor(false);
   if (GameLevel->FullScreen == 0) {
+    int usableWidth = 0;
+    int usableHeight = 0;
+    if (platform::UsableDisplayArea(window.NativeHandle(), &usableWidth, &usableHeight)) {
+      FitWindowToDisplay(*GameLevel, usableWidth, usableHeight);
+    }
     window.SetBorderless(false);
     window.SetClientSize(GameLevel->ScreenWidth, GameLevel->ScreenHeight);
     window.CentreOnDesktop();

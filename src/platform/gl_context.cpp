@@ -17,6 +17,17 @@ int RequestDepth(int colourBits) { return colourBits == 24 ? 32 : colourBits; }
 
 }  // namespace
 
+bool UsableDisplayArea(void* window, int* width, int* height) {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
+  SDL_Window* sdlWindow = AsWindow(window);
+  const int display = sdlWindow != nullptr ? SDL_GetWindowDisplayIndex(sdlWindow) : 0;
+  SDL_Rect area{};
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &area) != 0 || area.w <= 0 || area.h <= 0) return false;
+  *width = area.w;
+  *height = area.h;
+  return true;
+}
+
 bool ChangeDisplayMode(void* window, int width, int height, int colourBits, std::string* reason) {
   SDL_Window* sdlWindow = AsWindow(window);
   if (sdlWindow == nullptr) {
@@ -130,8 +141,16 @@ bool DeleteContext(void* context) {
   return true;
 }
 
+namespace {
+int swaps = 0;
+}  // namespace
+
 void SwapBuffers(void* window) {
-  if (window != nullptr) SDL_GL_SwapWindow(AsWindow(window));
+  if (window == nullptr) return;
+  SDL_GL_SwapWindow(AsWindow(window));
+  ++swaps;
 }
+
+int SwapCount() { return swaps; }
 
 }  // namespace platform

@@ -30,6 +30,10 @@ struct PixelFormat {
   bool DoubleBuffer = true;
 };
 
+// The size of the usable area (without panels and docks) of the display the window is on, or of
+// the first display without a window; false when no display tells it.
+bool UsableDisplayArea(void* window, int* width, int* height);
+
 // Step 1 and its undo. window is the SDL window (platform::Window::NativeHandle()).
 bool ChangeDisplayMode(void* window, int width, int height, int colourBits, std::string* reason = nullptr);
 void RestoreDisplayMode(void* window);
@@ -53,5 +57,7 @@ bool DeleteContext(void* context);
 
 // Shows the frame drawn into the back buffer.
 void SwapBuffers(void* window);
+// The buffer swaps shown so far in this run (tests see whether a frame was shown by it).
+int SwapCount();
 
 }  // namespace platform

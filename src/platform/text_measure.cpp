@@ -13,13 +13,14 @@ const char* const kMemoFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.t
 // One open font per size, kept for the run. A font height of h pixels is a font of 3/4 h points
 // on a screen of 96 dots per inch (the memo's 11 pixels are 8 points).
 TTF_Font* MemoFont(int fontHeight) {
-  static std::map<int, TTF_Font*> fonts;
+  // Never destroyed: the fonts stay reachable for the run's end.
+  static auto* fonts = new std::map<int, TTF_Font*>;
   const int points = std::max(6, fontHeight * 3 / 4);
-  const auto found = fonts.find(points);
-  if (found != fonts.end()) return found->second;
+  const auto found = fonts->find(points);
+  if (found != fonts->end()) return found->second;
   TTF_Font* font = nullptr;
   if (TTF_WasInit() != 0 || TTF_Init() == 0) font = TTF_OpenFontDPI(kMemoFontPath, points, 96, 96);
-  fonts[points] = font;
+  (*fonts)[points] = font;
   return font;
 }
 

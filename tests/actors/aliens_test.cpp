@@ -519,6 +519,23 @@ TEST_F(AlienFightersTest, VolleyAimsAtTheTargetHero) {
   }
 }
 
+// A target hero gone from its slot during the volley leaves nothing to aim at: the spits are
+// heard, no shot is thrown and nothing is drawn for one.
+TEST_F(AlienFightersTest, VolleyWithoutATargetThrowsNothing) {
+  auto& alien = Put<ProbeSpit>(10, 150, 150);
+  THero& hero = Hero(250, 150);
+  alien.TargetHero = hero.Slot;
+  QueueRandom(4, 0);
+  alien.DecideMove();
+  ASSERT_EQ(alien.State, esRangedAttack);
+  hero.Remove();
+  TakeSamples();
+  Tick(15);
+  EXPECT_TRUE(All<TEnemyShot>().empty());
+  EXPECT_EQ(TakeSamples(), (std::vector<int>{28, 28, 28}));
+  EXPECT_EQ(alien.State, esIdle);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The mutant's own hurt state
 

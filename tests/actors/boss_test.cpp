@@ -14,6 +14,46 @@ namespace {
 using Boss = BossFixture;
 
 // ---------------------------------------------------------------------------------------------
+// What the factory makes of the boss kinds
+
+TEST_F(Boss, EachBossKindIsItsBossWithItsValuesAndDefaultEnergy) {
+  struct Case {
+    int16_t kind;
+    int16_t type;
+    const char* name;
+    int32_t score;
+    int16_t halfWidth, halfDepth;
+    int32_t reach;
+    int16_t energy;  // the default at "Normal" with one player
+  };
+  // The bosses written so far; the others still come as the stand-in kind.
+  const Case cases[] = {
+      {103, etAlienWarrior, "AlienWarrior", 1500, 40, 8, 110, 250},
+      {107, etScytheAlien, "ScytheAlien", 1500, 40, 8, 85, 300},
+      {110, etHydra, "Hydra", 2000, 60, 8, 80, 350},
+      {113, etMech, "Mech", 2000, 40, 8, 70, 300},
+      {116, etSpider, "Spider", 3000, 65, 10, 120, 310},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int16_t slot = Level().SpawnSprite(30, c.kind, 100, 150, 0, 0, 0);
+    auto* boss = Level().SpriteAs<TBoss>(slot);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->EnemyType, c.type);
+    EXPECT_EQ(boss->Name.str(), c.name);
+    EXPECT_EQ(boss->Score, c.score);
+    EXPECT_EQ(boss->HalfWidth, c.halfWidth);
+    EXPECT_EQ(boss->HalfDepth, c.halfDepth);
+    EXPECT_EQ(boss->Reach, c.reach);
+    EXPECT_EQ(boss->Grabbable, 0);
+    EXPECT_EQ(boss->Shadow, 1);
+    EXPECT_EQ(boss->InvulnerableTicks, 0);
+    boss->SetEnergy(-1);
+    EXPECT_EQ(boss->Energy, c.energy);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
 // The invulnerability timer
 
 TEST_F(Boss, TimerKeepsTheBossUntouchableUntilTheTickItRunsOut) {
@@ -64,16 +104,17 @@ struct WalkCase {
   int shake;
   int sample;
   int reach;
+  int reachDraw;  // the draw a hero in reach asks for (its n), 0 none; the draw gives the bite
 };
 
 const WalkCase kWalkers[] = {
-    {etAlienWarrior, {22, 22, 23, 23, 24, 24, 25, 25, 26, 26, 27, 27, 22, 22}, 4, 2, 2, 1, 4, 2, {5, 11}, 3, 0, 110},
-    {etScytheAlien, {3, 3, 4, 4, 4, 5, 5, 5, 6, 6, 6, 3, 3}, 6, 3, 2, 1, 5, 3, {5, 11}, 1, 0, 85},
-    {etMech, {1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6, 6, 1, 1}, 4, 2, 3, 2, 5, 3, {6, 15}, 2, 22, 70},
-    {etSpider, {2, 3, 3, 4, 4, 5, 5, 2, 2}, 7, 4, 3, 2, 5, 3, {}, 0, 0, 120},
-    {etGeneral, {3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 3, 3}, 5, 3, 3, 2, 5, 3, {}, 0, 0, 60},
-    {etMadDog2, {3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 3, 3}, 4, 2, 2, 1, 5, 3, {}, 0, 0, 70},
-    {etMadDog3, {3, 3, 4, 4, 4, 5, 5, 5, 4, 4, 4, 3, 3}, 5, 2, 3, 2, 5, 3, {}, 0, 0, 98},
+    {etAlienWarrior, {22, 22, 23, 23, 24, 24, 25, 25, 26, 26, 27, 27, 22, 22}, 4, 2, 2, 1, 4, 2, {5, 11}, 3, 0, 110, 0},
+    {etScytheAlien, {3, 3, 4, 4, 4, 5, 5, 5, 6, 6, 6, 3, 3}, 6, 3, 2, 1, 5, 3, {5, 11}, 1, 0, 85, 0},
+    {etMech, {1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6, 6, 1, 1}, 4, 2, 3, 2, 5, 3, {6, 15}, 2, 22, 70, 0},
+    {etSpider, {2, 3, 3, 4, 4, 5, 5, 2, 2}, 7, 4, 3, 2, 5, 3, {}, 0, 0, 120, 2},
+    {etGeneral, {3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 3, 3}, 5, 3, 3, 2, 5, 3, {}, 0, 0, 60, 0},
+    {etMadDog2, {3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 3, 3}, 4, 2, 2, 1, 5, 3, {}, 0, 0, 70, 0},
+    {etMadDog3, {3, 3, 4, 4, 4, 5, 5, 5, 4, 4, 4, 3, 3}, 5, 2, 3, 2, 5, 3, {}, 0, 0, 98, 0},
 };
 
 TEST_F(Boss, EveryWalkerHasItsWalk) {
@@ -91,8 +132,14 @@ TEST_F(Boss, WalkByTheTableOfEachWalker) {
   for (const WalkCase& c : kWalkers) {
     SCOPED_TRACE("enemy type " + std::to_string(c.type));
     const int16_t x0 = 60, y0 = 150;  // the hero in reach stays in view
-    const auto walkTo = [&](int targetX, int targetY) -> TestBoss& {
-      TestBoss& boss = PutTestBoss(10, c.type, x0, y0);
+    // The boss's own class walks; a boss whose class is not written yet walks as a test boss.
+    const auto walkTo = [&](int targetX, int targetY) -> TBoss& {
+      const TBossValues& values = *FindBossValues(c.type);
+      Level().SpawnSprite(10, values.Kind, x0, y0, 0, 0, 0);
+      TBoss* own = Level().SpriteAs<TBoss>(10);
+      TBoss& boss = own != nullptr ? *own : PutTestBoss(10, c.type, x0, y0);
+      boss.Energy = 300;
+      boss.BaseFrame = static_cast<uint16_t>(BossSheet(c.type));
       boss.SetState(esWalk, 0);
       boss.TargetX = targetX;
       boss.TargetY = targetY;
@@ -101,7 +148,7 @@ TEST_F(Boss, WalkByTheTableOfEachWalker) {
 
     // Pictures through the wrap, the step and facing, the footsteps and their samples.
     {
-      TestBoss& boss = walkTo(x0 + 2000, y0 + 2000);
+      TBoss& boss = walkTo(x0 + 2000, y0 + 2000);
       std::vector<int> pictures, shakes, xs, ys;
       std::vector<int> expectedShakes;
       for (size_t i = 0; i < c.pictures.size(); ++i) {
@@ -124,7 +171,7 @@ TEST_F(Boss, WalkByTheTableOfEachWalker) {
     }
     // Leftwards and upwards it turns left.
     {
-      TestBoss& boss = walkTo(x0 - 2000, y0 - 2000);
+      TBoss& boss = walkTo(x0 - 2000, y0 - 2000);
       boss.MirrorX = 0;
       Tick();
       EXPECT_EQ(boss.X, x0 - c.stepX);
@@ -133,7 +180,7 @@ TEST_F(Boss, WalkByTheTableOfEachWalker) {
     }
     // Within the tolerance it takes no step, and standing still ends the walk.
     {
-      TestBoss& boss = walkTo(x0 + c.toleranceX, y0 - c.toleranceY);
+      TBoss& boss = walkTo(x0 + c.toleranceX, y0 - c.toleranceY);
       boss.MirrorX = 1;
       Tick();
       EXPECT_EQ(boss.X, x0);
@@ -143,19 +190,19 @@ TEST_F(Boss, WalkByTheTableOfEachWalker) {
       EXPECT_EQ(boss.StateTick, 0);
     }
     {
-      TestBoss& boss = walkTo(x0 + c.toleranceX + 1 + 1000, y0 + c.toleranceY);
+      TBoss& boss = walkTo(x0 + c.toleranceX + 1 + 1000, y0 + c.toleranceY);
       Tick();
       EXPECT_EQ(boss.X, x0 + c.stepX);
       EXPECT_EQ(boss.Y, y0);
     }
     // It stops once nearer than the stop limits in both directions.
     {
-      TestBoss& boss = walkTo(x0 + c.stepX + c.stopX - 1, y0 + c.stepY + c.stopY - 1);
+      TBoss& boss = walkTo(x0 + c.stepX + c.stopX - 1, y0 + c.stepY + c.stopY - 1);
       Tick();
       EXPECT_EQ(boss.State, esIdle);
     }
     {
-      TestBoss& boss = walkTo(x0 + c.stepX + c.stopX, y0 + c.stepY + c.stopY - 1);
+      TBoss& boss = walkTo(x0 + c.stepX + c.stopX, y0 + c.stepY + c.stopY - 1);
       Tick();
       EXPECT_EQ(boss.State, esWalk);
     }
@@ -163,7 +210,7 @@ TEST_F(Boss, WalkByTheTableOfEachWalker) {
     {
       Level().Walls[1] = TLevelWall{"POST", wkObstacle, static_cast<int16_t>(x0 + 60), 100,
                                     static_cast<int16_t>(x0 + 60), 200, 1};
-      TestBoss& boss = walkTo(x0 + 2000, y0);
+      TBoss& boss = walkTo(x0 + 2000, y0);
       boss.X = static_cast<int16_t>(x0 + 60 - boss.HalfWidth - 2);
       const int16_t before = boss.X;
       Tick();
@@ -173,11 +220,12 @@ TEST_F(Boss, WalkByTheTableOfEachWalker) {
     }
     // A hero within its reach (plus the hero's half width 20) starts its attack, busy or not.
     for (const int beyond : {0, 1}) {
-      TestBoss& boss = walkTo(x0 + 2000, y0);
+      TBoss& boss = walkTo(x0 + 2000, y0);
       THero& hero = *Level().HeroAt(Player(1).HeroSlot);
       hero.X = static_cast<int16_t>(x0 + c.stepX + c.reach + 20 + beyond);
       hero.Y = y0;
       hero.Busy = 1;
+      if (beyond == 0 && c.reachDraw > 0) QueueRandom(c.reachDraw, 0);
       Tick();
       EXPECT_EQ(boss.State, beyond == 0 ? esAttack : esWalk) << "beyond " << beyond;
       if (beyond == 0) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "actors/small_sprites_fixture.h"
+#include "platform/text_file.h"
 
 namespace {
 
@@ -287,6 +288,24 @@ TEST_F(EventLineTest, ADisarmedLineWaitsUntilItIsArmedAgain) {
   Tick();
   EXPECT_EQ(line.Kind, 0);
   EXPECT_EQ(Level().Script.PC, 7);
+}
+
+TEST_F(EventLineTest, TheLevelFilesArmedLineIsYesOnlyForTrue) {
+  Hero(500, 150);
+  for (const auto& [word, armed] : {std::pair{"TRUE", 1}, {"FALSE", 0}, {"True", 0}}) {
+    SCOPED_TRACE(word);
+    Level().Script.PC = -1;
+    TEventLine& line = Spawn<TEventLine>(-1, skEventLine, 500, 150);
+    auto file = platform::TextReader::FromString("1.lvl", std::to_string(eltHeroAtX) + "\nGATE\n" + word + "\n");
+    line.LoadParams(file);
+    EXPECT_EQ(line.Trigger, eltHeroAtX);
+    EXPECT_EQ(line.LabelName.str(), "GATE");
+    EXPECT_EQ(line.Armed, armed);
+    Tick();  // the hero stands on the line: only an armed one fires
+    EXPECT_EQ(line.Kind, armed ? 0 : skEventLine);
+    EXPECT_EQ(Level().Script.PC, armed ? 7 : -1);
+    line.Remove();
+  }
 }
 
 TEST_F(EventLineTest, ALabelTheScriptLacksIsReportedAndTheLineGoesAllTheSame) {

@@ -167,6 +167,33 @@ TEST_F(ShotTest, OneTickShotsCasesAndPellets) {
   EXPECT_EQ(casing.X, 100 - 5 * 9);
   EXPECT_EQ(casing.Y, 150 + 9);
 
+  // A wall behind the hero stops the casing's steps back; it still falls to the floor.
+  TLevelWall& wall = Level().Walls[1];
+  wall = TLevelWall{};
+  wall.Kind = wkObstacle;
+  wall.Solid = 1;
+  wall.X1 = 70;
+  wall.Y1 = 100;
+  wall.X2 = 86;
+  wall.Y2 = 200;
+  TPlayerShot& stopped = Shot(pstShotgun, 101, hero.Slot, 100, 150, 30);
+  std::vector<int> xs;
+  while (stopped.Kind != 0 && xs.size() < 20) {
+    Tick();
+    xs.push_back(stopped.X);
+  }
+  // Steps of 5 back until the next would meet the wall (at x 70 to 86): it lands at 85.
+  EXPECT_EQ(xs, (std::vector<int>{95, 90, 85, 85, 85, 85, 85, 85, 85}));
+  wall = TLevelWall{};
+
+  // A pellet that hits is gone at once, its damage dealt.
+  TEnemy& target = Enemy(60, 130, 150);
+  TPlayerShot& hitting = Shot(pstShotgun, 1, hero.Slot, 100, 150, 2);
+  Tick();
+  EXPECT_LT(target.Energy, 50);
+  EXPECT_EQ(hitting.Kind, 0);
+  target.Remove();
+
   // Types and counters that mean nothing stay in their slot, undrawn.
   for (const auto& [type, counter] : {std::pair<int16_t, uint16_t>{7, 0}, {pstGun, 301}, {pstShotgun, 0}, {pstShotgun, 201}}) {
     SCOPED_TRACE(::testing::Message() << type << " " << counter);

@@ -67,10 +67,22 @@ wait_for_line() {
   fail "no line '$pattern' in $(basename "$file") after $3 s"
 }
 
-# Message boxes: top-level windows captioned like the game that are not the game window.
+# Message boxes: named top-level windows without a class, whatever their caption (the game
+# window's class is "vantrel").
 message_boxes() {
-  xwininfo -root -tree 2>/dev/null | awk '/"Vantrel"/ {print $1}' | while read -r id; do
+  xwininfo -root -tree 2>/dev/null | awk '/^     0x[0-9a-f]+ ".*": \(\)/ {print $1}' | while read -r id; do
     if [ "$((id))" != "$((${GAME_WINDOW:-0}))" ]; then echo "$id"; fi
+  done
+}
+
+# Answers every box open now, as a person would; adds them to BOXES_ANSWERED.
+answer_open_boxes() {
+  for id in $(message_boxes); do
+    sleep 0.3
+    xdotool windowfocus --sync "$id" 2>/dev/null || true
+    xdotool key Return 2>/dev/null || true
+    BOXES_ANSWERED=$((BOXES_ANSWERED + 1))
+    sleep 0.3
   done
 }
 
@@ -81,13 +93,7 @@ answer_boxes_until_exit() {
   BOXES_ANSWERED=0
   for _ in $(seq "$limit"); do
     if ! kill -0 "$GAME_PID" 2>/dev/null; then break; fi
-    for id in $(message_boxes); do
-      sleep 0.3
-      xdotool windowfocus "$id" 2>/dev/null || true
-      xdotool key Return 2>/dev/null || true
-      BOXES_ANSWERED=$((BOXES_ANSWERED + 1))
-      sleep 0.3
-    done
+    answer_open_boxes
     sleep 0.1
   done
   wait_for_exit 1
@@ -112,4 +118,56 @@ wait_for_exit() {
 
 close_from_desktop() {
   "$X_CLOSE" "$GAME_WINDOW"
+}
+
+# Holds a key for a moment as a person does: the game reads held keys once a tick.
+press() {
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended before $1 was pressed"
+  xdotool windowfocus "$GAME_WINDOW" 2>/dev/null || true
+  sleep 0.2
+  xdotool keydown "$1"
+  sleep 0.1
+  xdotool keyup "$1"
+}
+
+# Screenshots: the S key writes shot<N>.bmp beside the program.
+shopt -s nullglob
+count_shots() { local shots=("$GAME_DIR"/shot*.bmp); echo "${#shots[@]}"; }
+le32() { od -An -t u4 -j "$2" -N 4 "$1" | tr -d ' '; }
+
+# Takes a shot with the S key; sets SHOT to the newest file (empty when none came) and
+# OFFSET, WIDTH, HEIGHT and ROW for pixel.
+take_shot() {
+  local before after
+  before="$(count_shots)"
+  press s
+  for _ in $(seq 20); do
+    after="$(count_shots)"
+    [ "$after" -gt "$before" ] && break
+    sleep 0.1
+  done
+  SHOT=""
+  [ "$after" -gt "$before" ] || return 0
+  SHOT="$(ls -t "$GAME_DIR"/shot*.bmp | head -n 1)"
+  # The file is complete once it is as long as its header says.
+  for _ in $(seq 50); do
+    local size
+    size="$(stat -c %s "$SHOT")"
+    [ "$size" -ge 54 ] && [ "$size" -eq "$(le32 "$SHOT" 2)" ] && break
+    sleep 0.1
+  done
+  OFFSET="$(le32 "$SHOT" 10)"
+  WIDTH="$(le32 "$SHOT" 18)"
+  HEIGHT="$(le32 "$SHOT" 22)"
+  ROW=$(( (WIDTH * 3 + 3) / 4 * 4 ))
+}
+
+# Sets R G B of the shot's pixel under a point of the logical screen (320 x 240, doubled).
+# The BMP: pixel data offset at byte 10, width at 18, height at 22 (positive: rows bottom-up),
+# 24 bits a pixel in B G R order, rows padded to four bytes.
+pixel() {
+  local px=$(( $1 * 2 + 1 )) py=$(( $2 * 2 + 1 ))
+  [ "$px" -lt "$WIDTH" ] && [ "$py" -lt "$HEIGHT" ] || fail "($1, $2) lies outside the picture"
+  local at=$(( OFFSET + (HEIGHT - 1 - py) * ROW + px * 3 ))
+  read -r B G R < <(od -An -t u1 -j "$at" -N 3 "$SHOT")
 }

@@ -5,10 +5,9 @@
 # split give all three.
 #
 # The start view (camera at the origin): the quay floor (grey, back layer) from y 128 down; the
-# lamp decoration at (300, 140), a yellow lamp head (or, in its other phase, a brown crate)
-# covering (306, 147) and (312, 147); the dark blue crane beam (front layer) across x 182 to
-# 310 at y 145 to 151. Rain falls over everything, so colours are judged by which channel leads, with room for
-# a drop's light.
+# lamp decoration at (300, 140), its yellow lamp head covering (306, 147) and (312, 147); the
+# dark blue crane beam (front layer) across x 182 to 310 at y 145 to 151. Rain falls over
+# everything, so colours are judged by which channel leads, with room for a drop's light.
 source "$(dirname "$0")/lib.sh"
 make_program_folder
 start_game
@@ -16,55 +15,15 @@ wait_for_window 20
 sleep 3
 [ -z "$(message_boxes)" ] || fail "a message box is open"
 
-# Keys are read while held, as a person holds them. The level opens on its title card (76
-# ticks after loading) and sprites show once play begins, so like a person, take another shot
-# while the picture does not show the scene yet.
-le32() { od -An -t u4 -j "$2" -N 4 "$1" | tr -d ' '; }
-
-# Sets R G B of the window pixel under a point of the logical screen (320 x 240, doubled).
-# The BMP: pixel data offset at byte 10, width at 18, height at 22 (positive: rows bottom-up),
-# 24 bits a pixel in B G R order, rows padded to four bytes.
-pixel() {
-  local px=$(( $1 * 2 + 1 )) py=$(( $2 * 2 + 1 ))
-  [ "$px" -lt "$WIDTH" ] && [ "$py" -lt "$HEIGHT" ] || fail "($1, $2) lies outside the picture"
-  local at=$(( OFFSET + (HEIGHT - 1 - py) * ROW + px * 3 ))
-  read -r B G R < <(od -An -t u1 -j "$at" -N 3 "$SHOT")
-}
-
-shopt -s nullglob
-count_shots() { local shots=("$GAME_DIR"/shot*.bmp); echo "${#shots[@]}"; }
-
-# Takes a shot with the S key; sets SHOT to the newest file.
-take_shot() {
-  local before after
-  before="$(count_shots)"
-  kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended"
-  xdotool windowfocus "$GAME_WINDOW" 2>/dev/null || true
-  sleep 0.2
-  xdotool keydown s
-  sleep 0.2
-  xdotool keyup s
-  for _ in $(seq 20); do
-    after="$(count_shots)"
-    [ "$after" -gt "$before" ] && break
-    sleep 0.1
-  done
-  SHOT=""
-  [ "$after" -gt 0 ] && SHOT="$(ls -t "$GAME_DIR"/shot*.bmp | head -n 1)"
-  sleep 0.5  # the file is complete once written; give a slow disk its moment
-}
-
+# The level opens on its title card (76 ticks after loading) and sprites show once play begins,
+# so like a person, take another shot while the picture does not show the scene yet.
 SHOT=""
 for attempt in $(seq 30); do
   take_shot
   [ -n "$SHOT" ] || continue
-  OFFSET="$(le32 "$SHOT" 10)"
-  WIDTH="$(le32 "$SHOT" 18)"
-  HEIGHT="$(le32 "$SHOT" 22)"
   BITS="$(od -An -t u2 -j 28 -N 2 "$SHOT" | tr -d ' ')"
   [ "$WIDTH" -eq 640 ] && [ "$HEIGHT" -eq 480 ] || fail "$(basename "$SHOT") is ${WIDTH}x${HEIGHT}, not 640x480"
   [ "$BITS" -eq 24 ] || fail "$(basename "$SHOT") has $BITS bits a pixel"
-  ROW=$(( (WIDTH * 3 + 3) / 4 * 4 ))
   # The scene shows once the lamp (a sprite) is drawn: red leads at (312, 147).
   pixel 312 147
   [ $(( R - B )) -gt 40 ] && break
@@ -77,7 +36,7 @@ echo "checking $(basename "$SHOT")"
 pixel 303 180
 echo "back layer at (303, 180): $R $G $B"
 [ $(( R - B )) -lt 30 ] && [ $(( B - R )) -lt 30 ] && [ "$R" -gt 30 ] || fail "no floor at (303, 180): $R $G $B"
-# The decoration over the back layer: red leads (yellow lamp head or brown crate).
+# The decoration over the back layer: red leads (the yellow lamp head).
 pixel 312 147
 echo "sprite over the back layer at (312, 147): $R $G $B"
 [ $(( R - B )) -gt 40 ] || fail "no lamp over the floor at (312, 147): $R $G $B"

@@ -219,7 +219,12 @@ TEST_F(GameStateTest, WithAJoystickPlayerTheMenuKeysLastOneTick) {
 TEST_F(GameStateTest, NewGameStartsTheGivenPlayersAndStopsTheOthers) {
   Game().Lives = 5;
   Game().Continues = 4;
-  Player(1).Score = 999;
+  for (int i : {1, 2}) {
+    Player(i).Score = 999;
+    Player(i).Kills = 12;
+    Player(i).ComboTally = 40;
+    Player(i).Pressed[2] = 1;
+  }
   Player(3).HeroType = 1;
   Game().NewGame(2, 2, {2, 3, 1});
   EXPECT_EQ(Game().Difficulty, 2);
@@ -233,6 +238,9 @@ TEST_F(GameStateTest, NewGameStartsTheGivenPlayersAndStopsTheOthers) {
     SCOPED_TRACE(i);
     EXPECT_EQ(Player(i).Lives, 5);
     EXPECT_EQ(Player(i).Score, 0);
+    EXPECT_EQ(Player(i).Kills, 0);
+    EXPECT_EQ(Player(i).ComboTally, 0);
+    EXPECT_EQ(Player(i).Pressed[2], 0);
     EXPECT_EQ(Player(i).HeroSlot, -1);
     EXPECT_EQ(Player(i).SavedEnergy, -1);
     EXPECT_EQ(Player(i).Name.str(), "Player");
@@ -259,6 +267,7 @@ TEST_F(GameStateTest, ACompletedLevelHealsTheHeroesAndALevelChangeCarriesTheirEn
   EXPECT_EQ(Level().HeroAt(2)->Energy, 9);
   EXPECT_EQ(Player(2).SavedEnergy, -1);
   EXPECT_EQ(audio.streams, std::vector<std::string>{"theme4.mp3"});
+  EXPECT_EQ(audio.loops, std::vector<bool>{false});  // played once
 
   Level().HeroAt(1)->Energy = 33;
   Game().LevelNumber = 3;

@@ -186,6 +186,32 @@ TEST_F(LevelFileTest, ABadFileIsAFatalErrorAndNoneOfItIsPlayed) {
   }
 }
 
+TEST_F(LevelFileTest, ALoadEndsThePlayersTimersAndRunsTheStartUpScriptWithTheLevelLoaded) {
+  Game().NewGame(1, 1, {1, 0, 0});
+  TPlayer& player = Player(1);
+  player.LifeTimer = 30;
+  player.ScoreTimer = 12;
+  player.ComboKills = 3;
+  player.ComboTimer = 40;
+  player.ScorePopup = 500;
+  LevelText text;
+  // Slot 1 holds a decoration, so the hero takes slot 2 and reserves slots 1 and 2; the
+  // start-up script removes the decoration and places a pickup in the lowest free slot.
+  text.sprites[0] = {"9999", "JUNK", "5", "5", "0", "FALSE", "FALSE", "6", "0"};
+  text.events[1] = {"57", "JUNK", "0", "0", "0"};
+  text.events[2] = {"74", "", "2", "100", "150"};
+  text.events[3] = {"11", "", "1", "0", "0"};
+  GameSystem->LoadLevel(WriteLevel(text));
+  ASSERT_TRUE(boxes.Boxes.empty());
+  EXPECT_EQ(player.HeroSlot, 2);
+  EXPECT_EQ(std::vector<int>({player.LifeTimer, player.ScoreTimer, player.ComboKills, player.ComboTimer}),
+            std::vector<int>({0, 0, 0, 0}));
+  EXPECT_EQ(player.ScorePopup, 500);
+  // The level counts as loaded when its script starts: the freed slot 1 stays the heroes'.
+  EXPECT_EQ(Level().Sprites[1]->Kind, 0);
+  EXPECT_EQ(Level().Sprites[3]->Kind, skBonusItem);
+}
+
 TEST_F(LevelFileTest, ALevelWithoutAStartLabelIsAFatalError) {
   LevelText text;
   text.events[0] = {"1", "_startup", "0", "0", "0"};  // labels compare exactly
@@ -221,6 +247,7 @@ TEST_F(LevelFileTest, TheLevelThemePlaysLoopedAndAThemeOfZeroStopsTheMusic) {
   GameSystem->LoadLevel(WriteLevel(text));
   // The theme already playing goes on.
   EXPECT_EQ(audio.streams, std::vector<std::string>{"theme2.mp3"});
+  EXPECT_EQ(audio.loops, std::vector<bool>{true});
   EXPECT_EQ(Game().MusicNumber, 2);
 
   text.header[3] = "0";

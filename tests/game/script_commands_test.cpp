@@ -139,6 +139,55 @@ TEST_F(ScriptCommandTest, NamedBackgroundsAmongTheShownOnesAndNamedWalls) {
   EXPECT_EQ(level.Walls[1].Solid, 0);
 }
 
+TEST_F(ScriptCommandTest, ConditionsCompareAtTheirEdges) {
+  TGame& game = Game();
+  // Two players in the game with heroes 2 and 3 and combo tallies 3 and 4; player 3, not in
+  // the game, has hero type 1 and a tally of 100. Difficulty 1; level 4 after level 3.
+  game.NewGame(1, 2, {2, 3, 1});
+  Player(1).ComboTally = 3;
+  Player(2).ComboTally = 4;
+  Player(3).HeroType = 1;
+  Player(3).ComboTally = 100;
+  game.PreviousLevel = 3;
+  game.LevelNumber = 4;
+  const struct {
+    TLevelEvent condition;
+    bool holds;
+  } cases[] = {
+      {C(31, 3), true},  {C(31, 2), true},  {C(31, 1), false},  // only the players in the game
+      {C(40, 0), true},  {C(40, 1), true},  {C(40, 2), false},  // difficulty at least P1
+      {C(69, 1), true},  {C(69, 2), true},  {C(69, 3), false},  // player count at least P1
+      {C(95, 7), true},  {C(95, 8), false}, {C(95, 5), true},   // the sum of the players in the game
+      {C(96, 3), true},  {C(96, 4), false}, {C(96, 2), false},  // the level before, not this one
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "command " << c.condition.Command << " with " << c.condition.P1);
+    Player(1).Score = 0;
+    Script({c.condition, Mark(0), C(33), C(11, 1)});
+    RunFrom(1);
+    EXPECT_EQ(Marks(), c.holds ? 1 : 0);
+  }
+}
+
+TEST_F(ScriptCommandTest, ControlOffEndsTheButtonPressesAndThemesPlayLooped) {
+  Game().NewGame(1, 2, {1, 2, 0});
+  Player(1).Pressed[1] = 1;
+  Player(2).Pressed[3] = 1;
+  Player(3).Pressed[2] = 1;  // not in the game
+  Command(C(35));
+  EXPECT_EQ(Game().ControlEnabled, 0);
+  EXPECT_EQ(std::vector<int>({Player(1).Pressed[1], Player(2).Pressed[3], Player(3).Pressed[2]}),
+            std::vector<int>({0, 0, 1}));
+
+  GameSystem->MusicOn = 1;
+  dir.Write("sound/theme7.mp3", "");
+  Command(C(12, 7));
+  EXPECT_EQ(audio.streams, std::vector<std::string>{"theme7.mp3"});
+  EXPECT_EQ(audio.loops, std::vector<bool>{true});
+  Command(C(12, 0));
+  EXPECT_EQ(Game().MusicNumber, 0);
+}
+
 TEST_F(ScriptCommandTest, SpritesByKindOrNameAndHeroesByPlayer) {
   TLevel& level = Level();
   const int16_t heroSlot = level.SpawnHero(1, 1, 10, 150);

@@ -132,6 +132,27 @@ TEST_F(SystemTest, ARefusedValueNamesTheValueKeptInstead) {
   }
 }
 
+TEST_F(SystemTest, AWindowLargerThanTheDisplayIsRefusedForTheDefault) {
+  const struct {
+    int16_t width, height;
+    bool refused;
+  } cases[] = {{16384, 16384, true}, {1024, 768, false}, {1025, 600, true}, {800, 769, true}, {640, 480, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height);
+    GameLevel->ScreenWidth = c.width;
+    GameLevel->ScreenHeight = c.height;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(FitWindowToDisplay(*GameLevel, 1024, 768), c.refused);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(GameLevel->ScreenWidth, c.refused ? 640 : c.width);
+    EXPECT_EQ(GameLevel->ScreenHeight, c.refused ? 480 : c.height);
+    EXPECT_EQ(said.find("larger than the display's usable area of 1024 x 768; 640 x 480 is used instead") !=
+                  std::string::npos,
+              c.refused)
+        << said;
+  }
+}
+
 TEST_F(SystemTest, AMissingGameIniIsAFatalErrorAndTheDefaultGameIsStillPrepared) {
   GameSystem->LoadIni();
   ASSERT_EQ(boxes.Boxes.size(), 1u);

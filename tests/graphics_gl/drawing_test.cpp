@@ -6,10 +6,12 @@
 
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"
+#include "game/main.h"
 #include "graphics/game_GL.h"
 #include "graphics/game_artsystem.h"
 #include "graphics/sheet_fixture.h"
 #include "graphics_gl/gl_test_support.h"
+#include "platform/gl_context.h"
 
 namespace {
 
@@ -227,15 +229,50 @@ TEST_F(DrawingTest, ClipKeepsItsRowsOnly) {
   EXPECT_TRUE(Near(ReadPixel(320, 470), {255, 255, 255}));
 }
 
-TEST_F(DrawingTest, FrameIsClearedOnlyWhileFrameActive) {
+TEST_F(DrawingTest, FrameIsClearedAndShownOnlyWhileFrameActive) {
   gl_test::ClearTo(1, 1, 1);
   ArtSystem->FrameActive = 0;
+  const int swaps = platform::SwapCount();
   BeginFrame();
   EXPECT_TRUE(Near(ReadPixel(10, 10), {255, 255, 255}));
+  EndFrame();
+  EXPECT_EQ(platform::SwapCount(), swaps) << "a frame under a playing video is not shown";
   ArtSystem->FrameActive = 1;
   BeginFrame();
   EXPECT_TRUE(Near(ReadPixel(10, 10), {0, 0, 0}));
   EndFrame();
+  EXPECT_EQ(platform::SwapCount(), swaps + 1);
+}
+
+TEST_F(DrawingTest, WithoutTheGamesContextTheDrawingCallsDrawNothing) {
+  // The game's context is released; another context on the window is current, with the
+  // game's drawing space, so any drawing that went ahead would show in it.
+  StopRendering();
+  ASSERT_FALSE(HasRenderContext());
+  void* other = platform::CreateContext(Form1->Window.NativeHandle());
+  ASSERT_NE(other, nullptr);
+  ASSERT_TRUE(platform::MakeCurrent(Form1->Window.NativeHandle(), other));
+  glViewport(0, 0, 640, 480);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, 640, 480, 0, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  glEnable(GL_BLEND);
+  gl_test::ClearTo(1, 1, 1);
+  BeginFrame();
+  DrawTile(kWhite, false, false, -160, -120, 1, 0, 1, 0, 0, 1, tdmNormal, false, 80, 60);
+  DrawText(0, -150, -100, 1, 0, 0, 1, 4, 0, "HELLO", true);
+  ArtSystem->DrawLabel(0, "Quit", 10, 30, lsRed);
+  ArtSystem->DarkenScreen();
+  ArtSystem->DrawShadeBox(0, 0, 320, 240);
+  MultiplyScreen(0, 0, 0);
+  for (const auto& [x, y] : {std::pair{10, 10}, {20, 40}, {320, 240}, {630, 470}}) {
+    EXPECT_TRUE(Near(ReadPixel(x, y), {255, 255, 255}, 0)) << x << ", " << y;
+  }
+  platform::MakeCurrent(Form1->Window.NativeHandle(), nullptr);
+  platform::DeleteContext(other);
+  EXPECT_TRUE(boxes.Boxes.empty());
 }
 
 TEST_F(DrawingTest, TilesetUsesNearestFilteringAndReplacesItsTextures) {

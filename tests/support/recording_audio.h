@@ -13,6 +13,7 @@ class RecordingAudio : public platform::AudioDevice {
  public:
   std::vector<int> samples;
   std::vector<std::string> streams;
+  std::vector<bool> loops;  // of each stream played, whether looped
 
   uint32_t Version() override { return platform::kAudioDeviceVersion; }
   bool Init(int) override { return true; }
@@ -27,7 +28,10 @@ class RecordingAudio : public platform::AudioDevice {
     streams.push_back(path.substr(path.rfind('/') + 1));
     return 1;
   }
-  bool StreamPlay(platform::AudioHandle, bool) override { return true; }
+  bool StreamPlay(platform::AudioHandle, bool loop) override {
+    loops.push_back(loop);
+    return true;
+  }
   void StreamFree(platform::AudioHandle) override {}
   int ActivePlays(platform::AudioHandle) override { return 0; }
   void Stop() override {}
