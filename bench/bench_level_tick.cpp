@@ -7,20 +7,14 @@
 // the level runs; it must stay 0.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "actors/game_sprites_standins.h"
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"
 #include "graphics/game_GL.h"
 #include "platform/msgbox.h"
-#include "bench_scene.h"
+#include "bench_allocations.h"
 
 namespace {
-
-std::atomic<long long> allocations{0};
 
 // Walks along its row, turning round where the level's walls or the view stop it, and picks
 // its frame from the animation clock.
@@ -105,14 +99,14 @@ void TearDownLevel() {
 void RunTicks(benchmark::State& state, int walkerEvery) {
   SetUpLevel(walkerEvery);
   for (int i = 0; i < 16; ++i) GameLevel->Tick();  // into its stride
-  const long long before = allocations.load();
+  const long long before = HeapAllocations();
   long long ticks = 0;
   for (auto _ : state) {
     GameLevel->Tick();
     ++ticks;
   }
   state.counters["allocs_per_tick"] =
-      benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(ticks));
+      benchmark::Counter(static_cast<double>(HeapAllocations() - before) / static_cast<double>(ticks));
   TearDownLevel();
 }
 
@@ -122,15 +116,3 @@ BENCHMARK(BM_LevelTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelTickAllWalking)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-long long HeapAllocations() { return allocations.load(); }
-
-// Counting allocator for the allocs_per_tick figure (and the drawing benchmarks' allocs_per_frame). Kept out of line so the compiler does not
-// pair the inlined malloc and free across the two.
-__attribute__((noinline)) void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }

@@ -1,5 +1,7 @@
 // game.ini, the loading picture and the heroes' special-move files.
 #include <cmath>
+#include <utility>
+#include <vector>
 #include <filesystem>
 #include <stdexcept>
 
@@ -36,17 +38,35 @@ void WriteLoadingPicture(const std::string& path) {
   if (!platform::SaveBitmapFile(path, image)) throw std::runtime_error("cannot write " + path);
 }
 
-// Six special moves per hero: a power cost and up to eight input steps (kind, press).
-void WriteSpecialMoves(const std::string& path, int hero) {
+// The six special moves of every hero (the same for all three), each a power cost and up to
+// eight input steps (kind, press), as README.md lists them:
+//   1 down, forward, button 1 (60)         2 down, back, button 1 (120)
+//   3 forward, forward released, forward, button 1 (180)
+//   4 down, up, button 2 (240)             5 and 6 none (all-zero records)
+// Step kinds: 1 forward, 2 back, 3 up, 4 down (the direction alone), 9 and 10 buttons 1 and 2
+// pressed; press 1 held or pressed, 0 released.
+void WriteSpecialMoves(const std::string& path) {
+  struct Move {
+    int32_t Cost;
+    std::vector<std::pair<int, int>> Steps;
+  };
+  const Move moves[6] = {
+      {60, {{4, 1}, {1, 1}, {9, 1}}},
+      {120, {{4, 1}, {2, 1}, {9, 1}}},
+      {180, {{1, 1}, {1, 0}, {1, 1}, {9, 1}}},
+      {240, {{4, 1}, {3, 1}, {10, 1}}},
+      {0, {}},
+      {0, {}},
+  };
   std::vector<uint8_t> bytes;
   for (int move = 1; move <= 6; ++move) {
+    const Move& m = moves[move - 1];
+    // The first 36 bytes of a record mean nothing to the game; a marker names the move.
     for (int i = 0; i < 36; ++i) bytes.push_back(static_cast<uint8_t>(i == 0 ? 'M' : i == 1 ? '0' + move : 0));
-    PutLE32(bytes, 10 * move + hero);
-    const int steps = 2 + move % 3;
-    for (int k = 1; k <= 8; ++k) {
-      const int kind = k <= steps ? 1 + (move + k + hero) % 11 : 0;
-      PutLE16(bytes, kind);
-      PutLE16(bytes, k <= steps ? (k % 2) : 0);
+    PutLE32(bytes, m.Cost);
+    for (std::size_t k = 0; k < 8; ++k) {
+      PutLE16(bytes, k < m.Steps.size() ? m.Steps[k].first : 0);
+      PutLE16(bytes, k < m.Steps.size() ? m.Steps[k].second : 0);
     }
   }
   WriteBytes(path, bytes);
@@ -68,7 +88,7 @@ void GenerateConfig(const std::string& root) {
       "[JOYSTICK]", "2", "0", "1", "2",
   });
   WriteLoadingPicture(root + "level/loading.bmp");
-  for (int hero = 1; hero <= 3; ++hero) WriteSpecialMoves(root + "data/char" + std::to_string(hero) + ".smv", hero);
+  for (int hero = 1; hero <= 3; ++hero) WriteSpecialMoves(root + "data/char" + std::to_string(hero) + ".smv");
 }
 
 }  // namespace datagen

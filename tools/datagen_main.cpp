@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
     datagen::GenerateConfig(root);
     datagen::GenerateLevels(root);
     datagen::GenerateLevel4(root);
+    datagen::GenerateLevel80(root);
     datagen::GenerateSound(root);
     datagen::GenerateSheets(root);
     datagen::GenerateEnemySheets(root);

@@ -8,7 +8,9 @@
 //
 // Sheets, in loadfile.ini order:
 //   1 system   font, status bars, ripples, particle dot, rain, cloud and small effect pictures
-//   2 hero1    3 hero2    4 hero3: 128 poses each, hot spot at the feet
+//   2 hero1    3 hero2    4 hero3: 128 pictures each: poses with their hot spot at the feet,
+//              each carrying its pose code (see DrawPoseCode), and the effect pictures the
+//              heroes' shots and blows draw, with their hot spot in the centre
 //   5 effects  weapons, pickups and shots: 80 pictures, hot spot in the centre
 //
 // The system sheet's font: the big glyph of character code c is tile offset c - 12 and the small
@@ -27,7 +29,8 @@
 //     16 puddle, 17 and 18 neon sign lit and dim (the two phases of a blinking sign),
 //     19 to 22 flood water 128x32 (four phases of a shimmer, laid over the floor), 23 steel
 //     rail 64x6 (dark blue, seen in front of everything), 24 to 26 a breakable crate whole,
-//     cracked and split, 28x28 (hot spot at the middle of its lower edge).
+//     cracked and split, 28x28 (hot spot at the middle of its lower edge), 27 freight train of
+//     four wagons 256x48 (the roofs a rider stands on 8 below its top edge).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -145,13 +148,56 @@ void GenerateSystemSheet(const std::string& base) {
   sheet.Save(base);
 }
 
-// A hero pose: a figure in the hero's colours, the pose number on its chest. Hot spot at the
-// feet. The poses lean and reach differently so that animations can be told apart.
+// The pictures of a hero's sheet that are no pose but an effect a shot or blow draws (the
+// first hero's burning swing, boomerang and blasts; the second's case, bullet, energy shot and
+// flashes; the third's casing, pellet, flashes, grenade and its explosion).
+bool IsHeroEffectPicture(int hero, int offset) {
+  auto in = [&](int first, int last) { return offset >= first && offset <= last; };
+  switch (hero) {
+    case 1: return in(32, 35) || in(99, 104);
+    case 2: return in(32, 33) || in(96, 97) || in(111, 114);
+    default: return in(41, 43) || in(102, 104) || in(115, 122);
+  }
+}
+
+// The pose code, so that a screenshot tells which pose a hero shows and which way it faces.
+//
+// Every pose picture (32 x 48 texels, hot spot (16, 46) at the feet) carries a strip of eight
+// cells of 2 x 2 texels across its chest, texel columns 8 to 23 and rows 22 and 23: in the level
+// that is x - 8 to x + 7 and 23 to 24 above the feet, in the window (the picture doubled) eight
+// squares of 4 x 4 pixels whose middle 2 x 2 pixels keep their colour under linear filtering.
+//   - The marker cell, pure yellow (255, 255, 0), lies on the side the hero faces: at the right
+//     end (columns 22-23) in the sheet, so at the left end when the picture is mirrored.
+//   - Then, going away from the marker, the pose's offset on the sheet in 7 bits, the highest
+//     (64) first: pure magenta (255, 0, 255) for a 1, pure cyan (0, 255, 255) for a 0.
+// No other picture of the sample data uses these three colours. Reading a screenshot: find the
+// yellow square, then read the seven squares beside it, 4 pixels apart, away from it; the
+// hero faces right when they lie to the left of the marker. The effect pictures of the sheet
+// (IsHeroEffectPicture) carry no code.
+constexpr Rgb kPoseMarker{255, 255, 0};
+constexpr Rgb kPoseBitSet{255, 0, 255};
+constexpr Rgb kPoseBitClear{0, 255, 255};
+
+void DrawPoseCode(Sheet& sheet, const Rect& r, int pose) {
+  sheet.Fill(r.X + 22, r.Y + 22, 2, 2, kPoseMarker);
+  for (int bit = 6; bit >= 0; --bit) {
+    const int cell = bit;  // the highest bit next to the marker, the lowest at the far end
+    sheet.Fill(r.X + 8 + 2 * cell, r.Y + 22, 2, 2, (pose >> bit & 1) != 0 ? kPoseBitSet : kPoseBitClear);
+  }
+}
+
+// A hero pose: a figure in the hero's colours, the pose number on its chest and the pose code
+// under it. Hot spot at the feet. The poses lean and reach differently so that animations can
+// be told apart.
 void GenerateHeroSheet(const std::string& base, int hero) {
   const Rgb body = hero == 1 ? Rgb{60, 110, 230} : hero == 2 ? Rgb{220, 60, 60} : Rgb{70, 190, 80};
   const Rgb skin{240, 200, 160};
   Sheet sheet(512, 512);
   for (int pose = 0; pose < 128; ++pose) {
+    if (IsHeroEffectPicture(hero, pose)) {
+      NumberedPicture(sheet, 24, 24, pose, Hue(pose + hero), pose % 2 == 0);
+      continue;
+    }
     const Rect r = sheet.Add(32, 48, 16, 46);
     const int lean = pose % 5 - 2;
     const int reach = pose % 7;
@@ -162,7 +208,8 @@ void GenerateHeroSheet(const std::string& base, int hero) {
     sheet.Fill(r.X + 22 + lean, r.Y + 14 + reach, 4 + reach, 4, skin);
     sheet.Disc(r.X + 16 + lean, r.Y + 7, 6, kOutline, false);
     sheet.Disc(r.X + 16 + lean, r.Y + 7, 5, skin, false);
-    sheet.Text(r.X + 10 + lean, r.Y + 14, std::to_string(pose), 1, kWhite);
+    sheet.Text(r.X + 10 + lean, r.Y + 13, std::to_string(pose), 1, kWhite);
+    DrawPoseCode(sheet, r, pose);
   }
   sheet.Save(base);
 }
@@ -329,6 +376,22 @@ void GenerateStreetTileset(const std::string& base) {
     if (damage >= 2) {
       // Split through: a dark gap from top to bottom.
       for (int k = 0; k < 28; ++k) sheet.Fill(crate.X + 12 + (k / 4) % 3, crate.Y + k, 3, 1, {10, 8, 12});
+    }
+  }
+  {
+    // 27 freight train: four wagons of 64 on their wheels, the roofs 8 below the top edge, in
+    // the free band under the street floor.
+    const Rect train = sheet.AddAt(0, 294, 256, 48, 0, 0);
+    for (int w = 0; w < 4; ++w) {
+      const int x = train.X + w * 64;
+      sheet.Box({x + 2, train.Y + 8, 60, 30, 0, 0}, w % 2 == 0 ? Rgb{130, 70, 40} : Rgb{90, 100, 60});
+      sheet.Fill(x + 2, train.Y + 8, 60, 2, {180, 170, 150});       // the roof a rider stands on
+      for (int rib = 10; rib < 60; rib += 12) sheet.Fill(x + 2 + rib, train.Y + 12, 2, 24, {60, 40, 30});
+      sheet.Fill(x, train.Y + 37, 64, 3, {40, 40, 45});              // the coupling bar
+      for (int wheel : {12, 50}) {
+        sheet.Disc(x + wheel, train.Y + 42, 6, kOutline, false);
+        sheet.Disc(x + wheel, train.Y + 42, 4, {110, 110, 120}, false);
+      }
     }
   }
   sheet.Save(base);

@@ -28,9 +28,11 @@ bool THero::MeleeHit(int32_t range, int32_t damage, int32_t impactZ, int32_t hit
   TLevel& level = Level();
   bool hit = false;
   for (int slot = level.Sprites.Low; slot <= level.Sprites.High; ++slot) {
+    // The place first: most enemies are out of reach of most blows.
+    const TSprite* sprite = level.SpriteAt(slot);
+    if (!sprite->IsEnemy() || !sprite->IsNear(range + sprite->HalfWidth, 8, X, Y) || !InFront(sprite->X)) continue;
     TEnemy* enemy = level.LivingEnemyAt(slot);
     if (enemy == nullptr || enemy->Untouchable != 0 || enemy->IsHeld()) continue;
-    if (!enemy->IsNear(range + enemy->HalfWidth, 8, X, Y) || !InFront(enemy->X)) continue;
     hit = true;
     // The player is looked up for each enemy: a killing hit runs the level script.
     if (TPlayer* player = Player()) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "actors/game_hero.h"
+#include "actors/game_sprites_enemyshots.h"
 #include "actors/game_sprites_pictures.h"
 #include "actors/game_sprites_standins.h"
 #include "engine/math_round.h"
@@ -165,8 +166,8 @@ void THero::FireLauncher() {
     const int16_t x = Clamp16(static_cast<int64_t>(X) + DirSign(71));
     const int16_t dx = RoundTo16((boss->X - X) / 18.0);
     const int16_t dy = RoundTo16((boss->Y - Y) / 18.0);
-    // The puff of smoke at the launcher's mouth.
-    level.SpawnSprite(kSlotHighestFree, skEnemyShot, x, Y, 48, MirrorX, 0);
+    // A puff of smoke at the launcher's mouth.
+    if (auto* smoke = level.Spawn<TEnemyShot>(kSlotHighestFree, x, Y, 48, MirrorX, 0)) smoke->Setup(4, 0, 1, 0, 0, MirrorX);
     if (auto* grenade = level.Spawn<TWeaponShot>(kSlotHighestFree, x, Y, 48, MirrorX, 0)) {
       grenade->Setup(wstLauncherGrenade, GrenadePicture(), Slot, dx, dy, 0);
     }

@@ -278,6 +278,7 @@ std::unique_ptr<TSprite> Make() {
 // the enemy type of their kind.
 template <int16_t Kind>
 std::unique_ptr<TSprite> MakeEnemy() {
+  static_assert(FitsSpriteBlock<TEnemyKindStandIn>, "a sprite class must fit the large sprite block");
   return std::make_unique<TEnemyKindStandIn>(EnemyTypeOfKind(Kind));
 }
 

@@ -48,9 +48,11 @@ bool TWeaponShot::HitTargets(int32_t range, int32_t damage, int32_t sound, uint8
   bool hit = false;
   if (Side == 0) {
     for (int slot = level.Sprites.Low; slot <= level.Sprites.High; ++slot) {
+      // The place first: most enemies are out of range of most shots.
+      const TSprite* sprite = level.SpriteAt(slot);
+      if (!sprite->IsEnemy() || !sprite->IsNear(range + sprite->HalfWidth, 8, X, Y)) continue;
       TEnemy* enemy = level.LivingEnemyAt(slot);
       if (enemy == nullptr || enemy->Untouchable != 0 || enemy->IsHeld()) continue;
-      if (!enemy->IsNear(range + enemy->HalfWidth, 8, X, Y)) continue;
       hit = true;
       enemy->TakeHit(damage, knockdown, 1, flag);
       enemy->MirrorX = MirrorX != 0 ? 0 : 1;

@@ -131,9 +131,11 @@ void TLevel::HideBackground(int index) {
 // Sprite slots
 
 int16_t TLevel::ChooseSlot(int32_t request) const {
+  // The slots are walked as the array they are: this runs for every spawn, many a tick.
+  const auto* slots = &*Sprites.begin();
   if (request == -1) {
     for (int slot = Sprites.High; slot >= Sprites.Low; --slot) {
-      if (Sprites[slot]->Kind == 0) return static_cast<int16_t>(slot);
+      if (slots[slot - Sprites.Low]->Kind == 0) return static_cast<int16_t>(slot);
     }
     return 0;
   }
@@ -141,7 +143,7 @@ int16_t TLevel::ChooseSlot(int32_t request) const {
     // Once the level runs, the heroes' slots stay theirs, so a respawned hero finds one.
     const int firstFree = Loaded == 1 ? ReservedSlots + 1 : Sprites.Low;
     for (int slot = std::max(firstFree, Sprites.Low); slot <= Sprites.High; ++slot) {
-      if (Sprites[slot]->Kind == 0) return static_cast<int16_t>(slot);
+      if (slots[slot - Sprites.Low]->Kind == 0) return static_cast<int16_t>(slot);
     }
     return 0;
   }
@@ -211,11 +213,6 @@ int16_t TLevel::SpawnHero(int32_t player, int32_t kind, int16_t x, int16_t y) {
   return slot;
 }
 
-TSprite* TLevel::SpriteAt(int32_t slot) {
-  std::unique_ptr<TSprite>* place = Sprites.Find(slot);
-  return place != nullptr ? place->get() : nullptr;
-}
-
 THero* TLevel::HeroAt(int32_t slot) {
   TSprite* sprite = SpriteAt(slot);
   if (sprite == nullptr || !IsHeroKind(sprite->Kind)) return nullptr;
@@ -228,10 +225,7 @@ TEnemy* TLevel::EnemyAt(int32_t slot) {
   return dynamic_cast<TEnemy*>(sprite);
 }
 
-TEnemy* TLevel::LivingEnemyAt(int32_t slot) {
-  TEnemy* enemy = EnemyAt(slot);
-  return enemy != nullptr && enemy->Energy > 0 ? enemy : nullptr;
-}
+TEnemy* TLevel::EnemyOf(TSprite* sprite) { return dynamic_cast<TEnemy*>(sprite); }
 
 void TLevel::UpdateSprites() {
   TGameScreens& screens = GameScreens();

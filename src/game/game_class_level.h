@@ -172,17 +172,26 @@ class TLevel {
 
   // Checked access by slot number: nothing for a slot outside 1-128, and for the typed
   // accessors nothing unless the slot holds an object of that class and kind.
-  TSprite* SpriteAt(int32_t slot);
+  TSprite* SpriteAt(int32_t slot) {
+    std::unique_ptr<TSprite>* place = Sprites.Find(slot);
+    return place != nullptr ? place->get() : nullptr;
+  }
   THero* HeroAt(int32_t slot);
   TEnemy* EnemyAt(int32_t slot);
-  // An enemy, boss or container that is alive (energy above 0).
-  TEnemy* LivingEnemyAt(int32_t slot);
+  // An enemy, boss or container that is alive (energy above 0). Kind and energy are tested
+  // before the class: the heroes' blows and shots ask this of every slot, many times a tick.
+  TEnemy* LivingEnemyAt(int32_t slot) {
+    TSprite* sprite = SpriteAt(slot);
+    if (sprite == nullptr || !IsEnemyKind(sprite->Kind) || sprite->Energy <= 0) return nullptr;
+    return EnemyOf(sprite);
+  }
   template <typename T>
   T* SpriteAs(int32_t slot) {
     return dynamic_cast<T*>(SpriteAt(slot));
   }
 
  private:
+  static TEnemy* EnemyOf(TSprite* sprite);
   int16_t ChooseSlot(int32_t request) const;
   // Keeps an object taken out of its slot until the end of the next sprite loop: the one
   // whose update is running, and any other that code further up the stack still works on (an

@@ -10,10 +10,12 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "actors/game_enemy.h"
 #include "actors/game_sprites_standins.h"
 #include "engine/math_random.h"
 #include "game/game_class_level.h"
@@ -35,6 +37,12 @@ struct TKeys {
 constexpr TKeys kPlayerKeys[3] = {{{90, 88, 67}, 37, 39, 38, 40},    // Z X C and the arrows
                                   {{81, 87, 69}, 74, 76, 73, 75},    // Q W E and J L I K
                                   {{49, 50, 51}, 100, 102, 104, 98}};
+
+// An enemy without a will of its own, for scenes about what is done to enemies.
+class DummyEnemy : public TEnemy {
+ public:
+  void Update() override {}
+};
 
 class ActorScene : public level_testing::LevelFixture {
  protected:
@@ -79,10 +87,15 @@ class ActorScene : public level_testing::LevelFixture {
     return *hero;
   }
 
-  // A living enemy of the kind in the slot (kind 101, the beetle, has no death cry and so draws
-  // no random numbers when it dies).
+  // A living enemy of the kind in the slot that stands where it is put and only takes what
+  // comes (the kinds' own behaviour plays no part): half size 25 x 5, the enemy type of its
+  // kind (101, the beetle's, has no death cry and so draws no random numbers when it dies).
   TEnemy& PutEnemy(int16_t slot, int16_t x, int16_t y, int16_t energy = 50, int16_t kind = 101) {
-    Level().SpawnSprite(slot, kind, x, y, 0, 0, 0);
+    auto dummy = std::make_unique<DummyEnemy>();
+    dummy->EnemyType = EnemyTypeOfKind(kind);
+    dummy->HalfWidth = 25;
+    dummy->HalfDepth = 5;
+    Level().SpawnObject(slot, std::move(dummy), kind, x, y, 0, 0, 0);
     TEnemy* enemy = Level().EnemyAt(slot);
     if (enemy == nullptr) throw std::runtime_error("no enemy placed");
     enemy->Energy = energy;

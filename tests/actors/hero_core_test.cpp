@@ -221,6 +221,29 @@ TEST_F(HeroCoreTest, EnergyAtLevelStartIsWhatThePlayerCarriedAboveZero) {
   }
 }
 
+TEST_F(HeroCoreTest, AHeroOfPlayerNumberZeroOrNoneHasNoControlsAndCreditsNobody) {
+  for (const int16_t playerNo : {0, -1, 4}) {
+    SCOPED_TRACE(playerNo);
+    THero& hero = PutHero(100, 180);
+    hero.PlayerNo = playerNo;
+    KeyDown(LeftKey());
+    KeyDown(Button(1));
+    EXPECT_EQ(hero.Player(), nullptr);
+    EXPECT_FALSE(hero.KeyState(haLeft));
+    EXPECT_FALSE(hero.KeyState(haButton1));
+    KeyUp(LeftKey());
+    KeyUp(Button(1));
+    // Its respawn landing kills, and nobody is credited.
+    PutEnemy(20, 300, 200, 10);
+    hero.SetState(hsRespawnDrop, 0);
+    hero.Z = 3;
+    Tick();
+    EXPECT_EQ(Level().EnemyAt(20)->Energy, 0);
+    EXPECT_EQ(Player(1).Score, 0);
+    hero.Remove();
+  }
+}
+
 TEST_F(HeroCoreTest, HealingNeverPassesFullEnergy) {
   THero& hero = PutHero(100, 180);
   const struct {

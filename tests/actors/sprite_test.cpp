@@ -123,6 +123,42 @@ TEST_F(SpriteTest, ClassTestsGoByKindRange) {
   EXPECT_TRUE(item->IsCollectableBonus());
   item->Kind = 8500;
   EXPECT_FALSE(item->IsCollectableBonus());
+  EXPECT_TRUE(IsHeroKind(1) && IsHeroKind(3) && !IsHeroKind(0) && !IsHeroKind(4));
+  EXPECT_TRUE(IsEnemyKind(101) && IsEnemyKind(499) && !IsEnemyKind(100) && !IsEnemyKind(500));
+}
+
+TEST_F(SpriteTest, SpawnByTypeGivesTheObjectOrNothing) {
+  Level().Loaded = 1;
+  TImpact* impact = Level().Spawn<TImpact>(-1, 10, 20, 16, 1, 0);
+  ASSERT_NE(impact, nullptr);
+  EXPECT_EQ(impact->Slot, 128);
+  EXPECT_EQ(impact->Kind, skImpact);
+  EXPECT_EQ(impact->X, 10);
+  EXPECT_EQ(impact->MirrorX, 1);
+  EXPECT_EQ(impact->InWater, 1);
+  EXPECT_EQ(Level().SpriteAt(128), impact);
+  EXPECT_EQ(Level().Spawn<TImpact>(129, 0, 0, 0, 0, 0), nullptr);
+  for (int slot = 1; slot <= 128; ++slot) Level().Sprites[slot]->Kind = skPatternSprite;
+  EXPECT_EQ(Level().Spawn<TImpact>(-1, 0, 0, 0, 0, 0), nullptr);
+  EXPECT_EQ(Level().Spawn<TImpact>(0, 0, 0, 0, 0, 0), nullptr);
+  EXPECT_EQ(Level().SpriteAt(128), impact);  // nothing replaced
+}
+
+TEST_F(SpriteTest, AReleasedSpriteBlockIsTakenByTheNextSpawn) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "sanitizer builds give every sprite its own heap block";
+#else
+  // Released blocks go back to their list, small and large alike: spawns reuse them.
+  for (int kind : {skImpact, skParticle}) {
+    SCOPED_TRACE(kind);
+    Level().SpawnSprite(5, kind, 0, 0, 0, 0, 0);
+    const void* first = Level().SpriteAt(5);
+    Level().SpawnSprite(5, kind, 0, 0, 0, 0, 0);  // takes the first out of its slot
+    Level().UpdateSprites();                       // which is released at the loop's end
+    Level().SpawnSprite(6, kind, 0, 0, 0, 0, 0);
+    EXPECT_EQ(static_cast<const void*>(Level().SpriteAt(6)), first);
+  }
+#endif
 }
 
 TEST_F(SpriteTest, WallsBlockMovesThatMeetThemOnTheWay) {
