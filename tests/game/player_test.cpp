@@ -52,13 +52,14 @@ TEST_F(PlayerKeyTest, MenuKeysFollowTheirKeysAndPauseAndScreenshotActOnKeyDown) 
       {19, true, "0010000"},  {19, false, "0010000"}, {37, true, "0011000"}, {38, true, "0011100"},
       {39, true, "0011110"},  {40, true, "0011111"},  {37, false, "0010111"}, {38, false, "0010011"},
       {39, false, "0010001"}, {40, false, "0010000"}, {83, false, "0010000"}, {83, true, "0010000"},
+      {83, false, "0010000"}, {83, true, "0010000"},  // a second press in the same tick
   };
   for (const auto& s : steps) {
     SCOPED_TRACE(::testing::Message() << s.key << (s.down ? " down" : " up"));
     Key(s.key, s.down);
     EXPECT_EQ(MenuKeys(), s.menu);
   }
-  EXPECT_EQ(TakeCalls(), std::vector<std::string>{"SaveScreenshot"});
+  EXPECT_EQ(TakeCalls(), (std::vector<std::string>{"SaveScreenshot", "SaveScreenshot"}));
 }
 
 TEST_F(PlayerKeyTest, AButtonPressCountsOnceUntilTheKeyIsReleased) {

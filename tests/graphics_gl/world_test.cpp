@@ -327,6 +327,15 @@ TEST_F(WorldGLTest, TheScreenshotIsTheFrameDrawnAfterTheRequestSavedAsTheNextFre
   // One request, one picture.
   ArtSystem->EndFrame();
   EXPECT_FALSE(platform::FileExists(dir.File("shot2.bmp")));
+
+  // Three presses of the key within one tick: a picture for each, in the next free names.
+  for (int press = 0; press < 3; ++press) ArtSystem->SaveScreenshot();
+  DrawWorld();
+  ArtSystem->EndFrame();
+  for (const char* name : {"shot2.bmp", "shot3.bmp", "shot4.bmp"}) {
+    EXPECT_TRUE(platform::FileExists(dir.File(name))) << name;
+  }
+  EXPECT_FALSE(platform::FileExists(dir.File("shot5.bmp")));
 }
 
 }  // namespace
