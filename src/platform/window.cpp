@@ -1,7 +1,6 @@
 #include "platform/window.h"
 
 #include <SDL.h>
-#include <SDL_opengl.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -68,93 +67,41 @@ uint16_t VirtualKeyTable(SDL_Scancode code) {
   }
 }
 
-int NextPowerOfTwo(int value) {
-  int result = 1;
-  while (result < value) result <<= 1;
-  return result;
-}
-
-// A picture kept as a texture of the window's paint context: RGBA or RGB pixels in the
-// top-left corner of a power-of-two texture.
-struct PaintTexture {
-  GLuint Name = 0;
-  int Width = 0, Height = 0;        // the picture
-  int TexWidth = 0, TexHeight = 0;  // the texture
-  bool Alpha = false;
-  bool BottomUp = false;
+// A picture kept as an SDL surface in the window surface's own pixel format (or, for text, with
+// its coverage as alpha), ready to be copied onto the window.
+struct PaintSurface {
+  SDL_Surface* Surface = nullptr;
 };
 
 // The rendered text of one memo line.
 struct MemoLine {
   std::string Text;
-  PaintTexture Texture;
+  PaintSurface Picture;
 };
 
-// Uploads RGBA or RGB pixels (rows from the top, or from the bottom when bottomUp).
-void Upload(const uint8_t* pixels, int width, int height, bool alpha, bool bottomUp, PaintTexture* texture) {
-  texture->Width = width;
-  texture->Height = height;
-  texture->TexWidth = NextPowerOfTwo(width);
-  texture->TexHeight = NextPowerOfTwo(height);
-  texture->Alpha = alpha;
-  texture->BottomUp = bottomUp;
-  glGenTextures(1, &texture->Name);
-  glBindTexture(GL_TEXTURE_2D, texture->Name);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  const GLenum format = alpha ? GL_RGBA : GL_RGB;
-  glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_RGBA : GL_RGB, texture->TexWidth, texture->TexHeight, 0, format,
-               GL_UNSIGNED_BYTE, nullptr);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, format, GL_UNSIGNED_BYTE, pixels);
+void Release(PaintSurface* picture) {
+  if (picture->Surface != nullptr) SDL_FreeSurface(picture->Surface);
+  picture->Surface = nullptr;
 }
 
-void Release(PaintTexture* texture) {
-  if (texture->Name != 0) glDeleteTextures(1, &texture->Name);
-  *texture = PaintTexture{};
-}
-
-// Draws a kept picture as a textured quad at (x, y) of the client area.
-void DrawTexture(const PaintTexture& texture, int x, int y) {
-  const float u = static_cast<float>(texture.Width) / static_cast<float>(texture.TexWidth);
-  const float v = static_cast<float>(texture.Height) / static_cast<float>(texture.TexHeight);
-  const float top = texture.BottomUp ? v : 0.0f;
-  const float bottom = texture.BottomUp ? 0.0f : v;
-  glEnable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, texture.Name);
-  if (texture.Alpha) {
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+// A picture (rows from the bottom or the top) as a surface of the window's pixel format.
+SDL_Surface* SurfaceOf(const RgbImage& image, const SDL_PixelFormat* windowFormat) {
+  SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, image.Width, image.Height, 24, SDL_PIXELFORMAT_RGB24);
+  if (rgb == nullptr) return nullptr;
+  const std::size_t rowBytes = static_cast<std::size_t>(image.Width) * 3;
+  for (int row = 0; row < image.Height; ++row) {
+    const int from = image.Order == RowOrder::BottomUp ? image.Height - 1 - row : row;
+    std::memcpy(static_cast<uint8_t*>(rgb->pixels) + static_cast<std::size_t>(row) * rgb->pitch,
+                &image.Pixels[static_cast<std::size_t>(from) * rowBytes], rowBytes);
   }
-  glColor4f(1, 1, 1, 1);
-  glBegin(GL_QUADS);
-  glTexCoord2f(0, top);
-  glVertex2i(x, y);
-  glTexCoord2f(u, top);
-  glVertex2i(x + texture.Width, y);
-  glTexCoord2f(u, bottom);
-  glVertex2i(x + texture.Width, y + texture.Height);
-  glTexCoord2f(0, bottom);
-  glVertex2i(x, y + texture.Height);
-  glEnd();
-  glDisable(GL_BLEND);
-  glDisable(GL_TEXTURE_2D);
+  SDL_Surface* converted = SDL_ConvertSurface(rgb, windowFormat, 0);
+  SDL_FreeSurface(rgb);
+  return converted;
 }
 
-// Renders a line of white text and keeps it as a texture.
+// Renders a line of white text, its coverage as alpha.
 void RenderLine(TTF_Font* font, MemoLine* line) {
-  SDL_Surface* text = TTF_RenderUTF8_Blended(font, line->Text.c_str(), SDL_Color{255, 255, 255, 255});
-  if (text == nullptr) return;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(text, SDL_PIXELFORMAT_ABGR8888, 0);
-  SDL_FreeSurface(text);
-  if (rgba == nullptr) return;
-  std::vector<uint8_t> rows(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-  for (int r = 0; r < rgba->h; ++r) {
-    std::memcpy(&rows[static_cast<std::size_t>(r) * rgba->w * 4], static_cast<uint8_t*>(rgba->pixels) + r * rgba->pitch,
-                static_cast<std::size_t>(rgba->w) * 4);
-  }
-  Upload(rows.data(), rgba->w, rgba->h, true, false, &line->Texture);
-  SDL_FreeSurface(rgba);
+  line->Picture.Surface = TTF_RenderUTF8_Blended(font, line->Text.c_str(), SDL_Color{255, 255, 255, 255});
 }
 
 }  // namespace
@@ -164,7 +111,7 @@ void RenderLine(TTF_Font* font, MemoLine* line) {
 // line is shown with the same text in the same font).
 struct Window::PaintCache {
   std::weak_ptr<const RgbImage> PictureSource;
-  PaintTexture Picture;
+  PaintSurface Picture;
   bool PictureDrawn = false;
   std::vector<std::pair<const Memo*, std::vector<MemoLine>>> Memos;
   PaintCounts Counts;
@@ -177,13 +124,13 @@ struct Window::PaintCache {
     return Memos.back().second;
   }
   void ReleaseLines(std::vector<MemoLine>& lines) {
-    for (MemoLine& line : lines) Release(&line.Texture);
+    for (MemoLine& line : lines) Release(&line.Picture);
     lines.clear();
   }
-  // The context that held the textures is gone: the names mean nothing any more.
-  void Forget() {
-    Picture = PaintTexture{};
+  void ReleaseAll() {
+    Release(&Picture);
     PictureSource.reset();
+    for (auto& entry : Memos) ReleaseLines(entry.second);
     Memos.clear();
   }
 };
@@ -195,6 +142,9 @@ Window::~Window() { Destroy(); }
 uint16_t Window::VirtualKeyOf(int sdlScancode) { return VirtualKeyTable(static_cast<SDL_Scancode>(sdlScancode)); }
 
 bool Window::Create(const std::string& caption, int clientWidth, int clientHeight, std::string* error) {
+  // The window's own paints go straight to the display (shared memory with the X server), not
+  // through a GL renderer of their own.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     if (error) *error = std::string("Cannot start the video system: ") + SDL_GetError();
     return false;
@@ -216,11 +166,7 @@ void Window::Destroy() {
     TTF_CloseFont(static_cast<TTF_Font*>(font_));
     font_ = nullptr;
   }
-  if (paintContext_ != nullptr) {
-    cache_->Forget();
-    SDL_GL_DeleteContext(paintContext_);
-    paintContext_ = nullptr;
-  }
+  cache_->ReleaseAll();
   if (window_ != nullptr) {
     SetMessageBoxParent(nullptr);
     SDL_DestroyWindow(window_);
@@ -289,47 +235,34 @@ bool Window::HasFocus() const {
   return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
 
-bool Window::EnsurePaintContext() {
-  if (window_ == nullptr) return false;
-  if (paintContext_ == nullptr) {
-    SDL_Window* previousWindow = SDL_GL_GetCurrentWindow();
-    SDL_GLContext previous = SDL_GL_GetCurrentContext();
-    paintContext_ = SDL_GL_CreateContext(window_);
-    if (paintContext_ == nullptr) return false;
-    if (previous != nullptr) SDL_GL_MakeCurrent(previousWindow, previous);
-  }
-  if (font_ == nullptr && (TTF_WasInit() || TTF_Init() == 0)) {
-    font_ = TTF_OpenFont(kFontPath, 14);
-  }
-  return true;
+bool Window::EnsureFont() {
+  if (font_ == nullptr && (TTF_WasInit() || TTF_Init() == 0)) font_ = TTF_OpenFont(kFontPath, 14);
+  return font_ != nullptr;
 }
 
 void Window::DrawBitmap(const std::shared_ptr<const RgbImage>& image, int x, int y) {
-  if (image == nullptr || image->Width <= 0 || image->Height <= 0) return;
+  if (image == nullptr || image->Width <= 0 || image->Height <= 0 || surface_ == nullptr) return;
+  auto* target = static_cast<SDL_Surface*>(surface_);
   PaintCache& cache = *cache_;
-  if (cache.PictureSource.lock() != image || cache.Picture.Name == 0) {
+  if (cache.PictureSource.lock() != image || cache.Picture.Surface == nullptr ||
+      cache.Picture.Surface->format->format != target->format->format) {
     Release(&cache.Picture);
-    Upload(image->Pixels.data(), image->Width, image->Height, false, image->Order == RowOrder::BottomUp,
-           &cache.Picture);
+    cache.Picture.Surface = SurfaceOf(*image, target->format);
     cache.PictureSource = image;
     ++cache.Counts.PictureUploads;
   }
-  DrawTexture(cache.Picture, x, y);
+  if (cache.Picture.Surface == nullptr) return;
+  SDL_Rect at{x, y, image->Width, image->Height};
+  SDL_BlitSurface(cache.Picture.Surface, nullptr, target, &at);
   cache.PictureDrawn = true;
   drew_ = true;
 }
 
 void Window::DrawMemo(const Memo& memo) {
-  if (memo.OpaqueBlack) {
-    glColor3f(0, 0, 0);
-    glBegin(GL_QUADS);
-    glVertex2i(memo.Left, memo.Top);
-    glVertex2i(memo.Left + memo.Width, memo.Top);
-    glVertex2i(memo.Left + memo.Width, memo.Top + memo.Height);
-    glVertex2i(memo.Left, memo.Top + memo.Height);
-    glEnd();
-  }
-  if (font_ == nullptr || memo.Lines.empty()) return;
+  auto* target = static_cast<SDL_Surface*>(surface_);
+  const SDL_Rect box{memo.Left, memo.Top, memo.Width, memo.Height};
+  if (memo.OpaqueBlack) SDL_FillRect(target, &box, SDL_MapRGB(target->format, 0, 0, 0));
+  if (!EnsureFont() || memo.Lines.empty()) return;
   auto* font = static_cast<TTF_Font*>(font_);
   std::vector<MemoLine>& cached = cache_->LinesOf(&memo);
   if (fontHeight_ != memo.FontHeight) {
@@ -343,24 +276,25 @@ void Window::DrawMemo(const Memo& memo) {
   const std::size_t first = memo.Lines.size() > static_cast<std::size_t>(fit) ? memo.Lines.size() - fit : 0;
   // Lines scrolled out of view, or no longer there, give their text back.
   for (std::size_t i = 0; i < cached.size(); ++i) {
-    if (i < first || i >= memo.Lines.size()) Release(&cached[i].Texture);
+    if (i < first || i >= memo.Lines.size()) Release(&cached[i].Picture);
   }
   cached.resize(memo.Lines.size());
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(memo.Left, ClientHeight() - (memo.Top + memo.Height), memo.Width, memo.Height);
+  SDL_SetClipRect(target, &box);
   int y = memo.Top;
   for (std::size_t i = first; i < memo.Lines.size(); ++i, y += lineSkip) {
     MemoLine& line = cached[i];
-    if (line.Texture.Name != 0 && line.Text != memo.Lines[i]) Release(&line.Texture);
+    if (line.Picture.Surface != nullptr && line.Text != memo.Lines[i]) Release(&line.Picture);
     line.Text = memo.Lines[i];
     if (line.Text.empty()) continue;
-    if (line.Texture.Name == 0) {
+    if (line.Picture.Surface == nullptr) {
       RenderLine(font, &line);
       ++cache_->Counts.LineRenders;
     }
-    if (line.Texture.Name != 0) DrawTexture(line.Texture, memo.Left + 2, y);
+    if (line.Picture.Surface == nullptr) continue;
+    SDL_Rect at{memo.Left + 2, y, line.Picture.Surface->w, line.Picture.Surface->h};
+    SDL_BlitSurface(line.Picture.Surface, nullptr, target, &at);
   }
-  glDisable(GL_SCISSOR_TEST);
+  SDL_SetClipRect(target, nullptr);
 }
 
 bool Window::ShowsWhatWasPainted() const {
@@ -386,21 +320,11 @@ void Window::Repaint() {
   // Like a desktop window, one that shows what it last painted is not painted again until it
   // is uncovered or changes.
   if (ShowsWhatWasPainted()) return;
-  if (!EnsurePaintContext()) return;
-  SDL_Window* previousWindow = SDL_GL_GetCurrentWindow();
-  SDL_GLContext previous = SDL_GL_GetCurrentContext();
-  SDL_GL_MakeCurrent(window_, paintContext_);
-  const int w = ClientWidth();
-  const int h = ClientHeight();
-  glViewport(0, 0, w, h);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(0, w, h, 0, -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  glDisable(GL_DEPTH_TEST);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  // The window's surface has the window's size as the display last reported it.
+  auto* target = SDL_GetWindowSurface(window_);
+  if (target == nullptr) return;
+  surface_ = target;
+  SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
   drew_ = false;
   ++cache_->Counts.Paints;
   cache_->PictureDrawn = false;
@@ -415,11 +339,11 @@ void Window::Repaint() {
       cache_->ReleaseLines(cache_->LinesOf(memo));
     }
   }
-  if (drew_) SDL_GL_SwapWindow(window_);
-  if (previous != nullptr && previous != paintContext_) SDL_GL_MakeCurrent(previousWindow, previous);
+  if (drew_) SDL_UpdateWindowSurface(window_);
+  surface_ = nullptr;
   painted_ = true;
-  paintedWidth_ = w;
-  paintedHeight_ = h;
+  paintedWidth_ = target->w;
+  paintedHeight_ = target->h;
   paintedMemos_.clear();
   for (const Memo* memo : memos_) paintedMemos_.push_back(*memo);
 }

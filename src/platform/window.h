@@ -3,11 +3,12 @@
 // down flag (auto-repeat passed through). On focus loss every held key is released, so no key
 // stays stuck. A close request from the desktop is handed to OnCloseRequest.
 //
-// Until the game's own OpenGL context exists, the window paints with a small context of its
-// own: OnPaint draws with DrawBitmap, then the visible memos are drawn over it, then the frame
-// is shown. A paint that draws nothing shows nothing, so the game's picture is left alone.
-// Between paints the window keeps the picture's texture and each shown memo line's rendered
-// text, so a paint after a new line renders that line only.
+// Before the game's OpenGL picture takes the window over (the start-up's loading screen), the
+// window paints without GL, straight onto the display: OnPaint draws with DrawBitmap, then the
+// visible memos are drawn over it, then the picture is shown. A paint that draws nothing shows
+// nothing, so the game's picture is left alone. Between paints the window keeps the picture,
+// ready in the display's pixel format, and each shown memo line's rendered text, so a paint
+// after a new line renders that line only.
 #pragma once
 
 #include <cstdint>
@@ -72,11 +73,10 @@ class Window {
   // are as at its last paint is not painted again until it is uncovered.
   void Repaint();
   // Inside OnPaint: draws a picture with its top-left corner at (x, y) of the client area. The
-  // picture's texture is kept for the next paints while the picture lives and each paint
-  // draws it.
+  // picture is kept, ready to draw, for the next paints while it lives and each paint draws it.
   void DrawBitmap(const std::shared_ptr<const RgbImage>& image, int x, int y);
 
-  // How often the window was painted, uploaded a picture and rendered a memo line's text.
+  // How often the window was painted, made a picture ready to draw and rendered a memo line.
   struct PaintCounts {
     int Paints = 0;
     int PictureUploads = 0;
@@ -94,12 +94,12 @@ class Window {
 
  private:
   struct PaintCache;
-  bool EnsurePaintContext();
+  bool EnsureFont();
   bool ShowsWhatWasPainted() const;
   void DrawMemo(const Memo& memo);
 
   ::SDL_Window* window_ = nullptr;
-  void* paintContext_ = nullptr;
+  void* surface_ = nullptr;  // the window's surface while a paint draws on it
   void* font_ = nullptr;
   int fontHeight_ = 0;
   bool drew_ = false;
