@@ -2,9 +2,8 @@
 # The barracks (data/4.lvl, tools/datagen_level4.cpp) from game.ini's start level, one player:
 #  1. once play begins the crate stands whole in front of the hero, the hidden container's
 #     weapon lies at its place and no "C2P" crate is drawn;
-#  2. Z (player 1's button 1), pressed again and again, shakes the crate (it leaves its place or
-#     shows cracked); within eight presses it has burst and gone and the energy item it held
-#     lies in the yard;
+#  2. Z (player 1's button 1), pressed again and again, shakes the crate off its place; within
+#     eight presses it has burst and gone and the energy item it held lies in the yard;
 #  3. the raft drifts out on the right, and the radio message follows;
 #  4. after Return every kind of the garrison shows, the post marine's grenade flies over the
 #     yard, and player 1's energy bar is shorter than it was;
@@ -19,6 +18,7 @@
 # (offset 20) grey (160, 160, 170); message text is gold (255, 204, 51) and player 1's energy
 # bar red (230, 40, 40), 200 pixels long at full energy on window row 26.
 source "$(dirname "$0")/lib.sh"
+X_WATCH="$3"
 # The boss tests' steps for game.ini's start level and for Escape (their screen reader, the
 # third argument there, is not needed here).
 set -- "$1" "$2" ""
@@ -55,19 +55,15 @@ grab() {
 }
 
 # count X Y W H COLOUR: the pixels of that exact colour in a window rectangle of the last grab.
-count() {
-  convert "$WORK/grab.png" -crop "$3x$4+$1+$2" +repage -format %c histogram:info:- 2>/dev/null |
-    awk -v c="($5)" 'index($0, c) {n += $1} END {print n + 0}'
-}
+count() { histogram "$@" | pixels_of "$5"; }
+histogram() { convert "$WORK/grab.png" -crop "$3x$4+$1+$2" +repage -format %c histogram:info:- 2>/dev/null; }
+# The pixels of a colour in a histogram read from standard input.
+pixels_of() { awk -v c="($1)" 'index($0, c) {n += $1} END {print n + 0}'; }
 
-# The crate's picture around its place (level (100, 190), window x 172 to 228): sets CRATE_SPAN
-# to "pixels leftmost rightmost" of the crate's colour, or "0" when it is not there.
+# The crate's picture around its place (level (100, 190), window x 172 to 228), read $1 times
+# $2 ms apart by the watcher: one line "pixels leftmost rightmost" of the crate's colour a read.
 CRATE_BOX=(140 300 120 100)
-crate_span() {
-  CRATE_SPAN="$(convert "$WORK/grab.png" -crop "${CRATE_BOX[2]}x${CRATE_BOX[3]}+${CRATE_BOX[0]}+${CRATE_BOX[1]}" +repage \
-    txt:- 2>/dev/null | awk -F'[,: ]+' -v c="($CRATE)" 'index($0, c) {n++; if (min == "" || $1 < min) min = $1; if ($1 > max) max = $1}
-    END {print n + 0, min, max}')"
-}
+watch_crate() { "$X_WATCH" "$GAME_WINDOW" "${CRATE_BOX[@]}" ${CRATE//,/ } "$1" "$2"; }
 
 # What the raft does meanwhile: seen in the right half of the view.
 RAFT_RIGHT=0
@@ -77,12 +73,18 @@ watch_raft() { [ "$(count 320 250 320 230 "${KIND_COLOUR[9]}")" -gt 40 ] && RAFT
 REST=""
 for _ in $(seq 120); do
   grab
-  crate_span
-  if [ "${CRATE_SPAN%% *}" -gt 1000 ]; then REST="$CRATE_SPAN"; break; fi
+  span="$(watch_crate 1 0)" || fail "could not watch the crate"
+  if [ "${span%% *}" -gt 1000 ]; then REST="$span"; break; fi
   sleep 0.5
 done
 [ -n "$REST" ] || fail "no crate in front of the hero"
 echo "the crate stands at window x ${REST#* }"
+# The cache lays its weapon down on the first tick of play: it may still be falling.
+for _ in $(seq 10); do
+  [ "$(count 470 380 60 60 "$WEAPON_ITEM")" -gt 200 ] && break
+  sleep 0.2
+  grab
+done
 [ "$(count 470 380 60 60 "$WEAPON_ITEM")" -gt 200 ] || fail "the hidden container's weapon does not lie at level (250, 205)"
 [ "$(count 0 0 640 480 "$CRATE")" -eq "${REST%% *}" ] || fail "a second crate shows: the crate for two players is drawn"
 [ "$(count 0 250 640 230 "$ENERGY_ITEM")" -eq 0 ] || fail "an energy item lies about before the crate burst"
@@ -90,28 +92,31 @@ FULL_BAR="$(count 0 26 640 1 "$BAR_RED")"
 echo "player 1's energy bar: $FULL_BAR pixels"
 [ "$FULL_BAR" -gt 100 ] || fail "no energy bar for player 1"
 
-# 2. The blows.
+# 2. The blows. Unstruck, the crate stands still.
+[ "$(watch_crate 30 10 | sort -u)" = "$REST" ] || fail "the crate moves before it is struck"
 shaken=0
 gone=0
 item=0
 for press in $(seq 8); do
+  # The crate is watched through the press and a while after: a shake lasts nine ticks.
+  watch_crate 60 10 > "$WORK/crate.txt" &
+  watcher=$!
   xdotool windowfocus "$GAME_WINDOW" 2>/dev/null || true
-  # The screen is read while the key is held (each grab takes a good tenth of a second) and
-  # after: a shake lasts nine ticks.
   xdotool keydown z
-  for look in 1 2 3 4 5; do
-    [ "$look" -eq 3 ] && xdotool keyup z
-    grab
-    watch_raft
-    crate_span
-    if [ "${CRATE_SPAN%% *}" -eq 0 ]; then
+  sleep 0.2
+  xdotool keyup z
+  wait "$watcher" || fail "could not watch the crate"
+  while read -r span; do
+    if [ "${span%% *}" -eq 0 ]; then
       gone=1
-    elif [ "$CRATE_SPAN" != "$REST" ]; then  # moved, or a cracked picture
+    elif [ "${span#* }" != "${REST#* }" ]; then  # moved off its place
       shaken=1
     fi
-    [ "$(count 0 250 640 230 "$ENERGY_ITEM")" -gt 200 ] && item=1
-  done
-  echo "press $press: crate ${CRATE_SPAN:-none}, shaken $shaken, gone $gone, item $item"
+  done < "$WORK/crate.txt"
+  grab
+  watch_raft
+  [ "$(count 0 250 640 230 "$ENERGY_ITEM")" -gt 200 ] && item=1
+  echo "press $press: crate at last $(tail -n 1 "$WORK/crate.txt"), shaken $shaken, gone $gone, item $item"
   [ "$gone" -eq 1 ] && [ "$item" -eq 1 ] && break
 done
 [ "$shaken" -eq 1 ] || fail "the blows never shook the crate off its place"
@@ -142,9 +147,11 @@ for _ in $(seq 10); do
   grab
 done
 declare -A SEEN=()
-for _ in $(seq 200); do
+started=$(date +%s)
+while [ $(( $(date +%s) - started )) -lt 90 ]; do
   grab
-  for k in "${GARRISON[@]}"; do [ "$(count 0 0 640 480 "${KIND_COLOUR[$k]}")" -gt 40 ] && SEEN[kind$k]=1; done
+  histogram 0 0 640 480 > "$WORK/colours.txt"
+  for k in "${GARRISON[@]}"; do [ "$(pixels_of "${KIND_COLOUR[$k]}" < "$WORK/colours.txt")" -gt 40 ] && SEEN[kind$k]=1; done
   # No marine stands that high: marine colour above window row 140 is the lobbed grenade.
   [ "$(count 0 0 640 140 "${KIND_COLOUR[11]}")" -gt 20 ] && SEEN[grenade]=1
   bar="$(count 0 26 640 1 "$BAR_RED")"
@@ -152,7 +159,7 @@ for _ in $(seq 200); do
   [ "${#SEEN[@]}" -eq $(( ${#GARRISON[@]} + 2 )) ] && break
   sleep 0.2
 done
-echo "seen: ${!SEEN[*]}"
+echo "seen after $(( $(date +%s) - started )) s: ${!SEEN[*]}"
 [ "${#SEEN[@]}" -eq $(( ${#GARRISON[@]} + 2 )) ] || fail "not everything showed: ${!SEEN[*]}"
 
 # 5. Escape ends the program.
