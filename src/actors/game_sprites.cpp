@@ -106,6 +106,11 @@ void TSprite::operator delete(void* block, std::size_t size) noexcept {
 
 bool TSprite::TickCycleOdd() { return (GameLevel->TickCycle & 1) != 0; }
 TLevel& TSprite::Level() { return *GameLevel; }
+
+void TSprite::Remove() {
+  Kind = 0;
+  if (GameLevel != nullptr) GameLevel->NoteSlotFreed();
+}
 TGame& TSprite::Game() { return *GameLevel->Game; }
 
 void TSprite::PlaySound(int32_t sample) {

@@ -121,7 +121,7 @@ class TSprite {
   bool IsNear(int32_t rangeX, int32_t rangeY, int32_t px, int32_t py) const;
   // Frees the slot; the object stays in it until a spawn reuses it. Virtual so that an object
   // holding another (a boss holding a hero) can let go of it first.
-  virtual void Remove() { Kind = 0; }
+  virtual void Remove();
 
   // What every sprite class shares.
   // The 16-bit wrap-around add of the stored coordinates and counters.

@@ -134,17 +134,21 @@ int16_t TLevel::ChooseSlot(int32_t request) const {
   // The slots are walked as the array they are: this runs for every spawn, many a tick.
   const auto* slots = &*Sprites.begin();
   if (request == -1) {
+    if (knownTakenFrom_ <= Sprites.Low) return 0;
     for (int slot = Sprites.High; slot >= Sprites.Low; --slot) {
       if (slots[slot - Sprites.Low]->Kind == 0) return static_cast<int16_t>(slot);
     }
+    knownTakenFrom_ = Sprites.Low;
     return 0;
   }
   if (request == 0) {
     // Once the level runs, the heroes' slots stay theirs, so a respawned hero finds one.
-    const int firstFree = Loaded == 1 ? ReservedSlots + 1 : Sprites.Low;
-    for (int slot = std::max(firstFree, Sprites.Low); slot <= Sprites.High; ++slot) {
+    const int firstFree = std::max<int>(Loaded == 1 ? ReservedSlots + 1 : Sprites.Low, Sprites.Low);
+    if (knownTakenFrom_ <= firstFree) return 0;
+    for (int slot = firstFree; slot <= Sprites.High; ++slot) {
       if (slots[slot - Sprites.Low]->Kind == 0) return static_cast<int16_t>(slot);
     }
+    knownTakenFrom_ = std::min(knownTakenFrom_, firstFree);
     return 0;
   }
   if (Sprites.InRange(request)) return static_cast<int16_t>(request);
@@ -159,6 +163,7 @@ void TLevel::ReplaceSlot(int slot, std::unique_ptr<TSprite> object) {
   std::unique_ptr<TSprite>* place = Sprites.Find(slot);
   if (place == nullptr || object == nullptr) return;
   object->Slot = static_cast<int16_t>(slot);
+  NoteSlotFreed();  // the new object may be an empty one
   std::unique_ptr<TSprite> old = std::move(*place);
   *place = std::move(object);
   Release(std::move(old));
@@ -166,7 +171,11 @@ void TLevel::ReplaceSlot(int slot, std::unique_ptr<TSprite> object) {
 
 int16_t TLevel::SpawnObject(int32_t request, std::unique_ptr<TSprite> object, int32_t kind, int16_t x, int16_t y,
                             int16_t z, uint8_t mirrorX, uint8_t mirrorY) {
-  const int16_t slot = ChooseSlot(request);
+  return PlaceInSlot(ChooseSlot(request), std::move(object), kind, x, y, z, mirrorX, mirrorY);
+}
+
+int16_t TLevel::PlaceInSlot(int16_t slot, std::unique_ptr<TSprite> object, int32_t kind, int16_t x, int16_t y,
+                            int16_t z, uint8_t mirrorX, uint8_t mirrorY) {
   if (slot == 0 || object == nullptr) return 0;
   object->Kind = static_cast<int16_t>(kind);
   object->X = x;
@@ -181,13 +190,15 @@ int16_t TLevel::SpawnObject(int32_t request, std::unique_ptr<TSprite> object, in
 
 int16_t TLevel::SpawnSprite(int32_t request, int32_t kind, int16_t x, int16_t y, int16_t z, uint8_t mirrorX,
                             uint8_t mirrorY) {
-  if (ChooseSlot(request) == 0) return 0;
+  // The slot is chosen once: making the object changes no slot.
+  const int16_t slot = ChooseSlot(request);
+  if (slot == 0) return 0;
   std::unique_ptr<TSprite> object = CreateSprite(kind);
   if (object == nullptr) {
     std::fprintf(stderr, "level: sprite kind %d is unknown; nothing spawned\n", kind);
     return 0;
   }
-  return SpawnObject(request, std::move(object), kind, x, y, z, mirrorX, mirrorY);
+  return PlaceInSlot(slot, std::move(object), kind, x, y, z, mirrorX, mirrorY);
 }
 
 int16_t TLevel::SpawnHero(int32_t player, int32_t kind, int16_t x, int16_t y) {
@@ -232,6 +243,7 @@ void TLevel::UpdateSprites() {
   screens.ClearDrawList();
   bool enemies = false;
   enemiesCreated_ = false;
+  NoteSlotFreed();  // whatever was done to the slots between ticks, the searches look afresh
   for (int slot = Sprites.Low; slot <= Sprites.High; ++slot) {
     TSprite* sprite = Sprites[slot].get();
     if (sprite->Kind <= 0) continue;

@@ -151,16 +151,19 @@ class TLevel {
   T* Spawn(int32_t request, int16_t x, int16_t y, int16_t z, uint8_t mirrorX, uint8_t mirrorY) {
     static_assert(std::is_base_of_v<TSprite, T>, "only sprites live in the slots");
     static_assert(FitsSpriteBlock<T>, "a sprite class must fit the large sprite block: raise kLargeSpriteBlockSize");
-    if (ChooseSlot(request) == 0) return nullptr;
+    const int16_t slot = ChooseSlot(request);
+    if (slot == 0) return nullptr;
     auto object = std::make_unique<T>();
     T* spawned = object.get();
-    return SpawnObject(request, std::move(object), T::kKind, x, y, z, mirrorX, mirrorY) != 0 ? spawned : nullptr;
+    return PlaceInSlot(slot, std::move(object), T::kKind, x, y, z, mirrorX, mirrorY) != 0 ? spawned : nullptr;
   }
   // Places a hero of kind 1-3 in the lowest free slot and binds it to the player (1-3; -1
   // none). Returns the slot, 0 when none was free or the kind is no hero.
   int16_t SpawnHero(int32_t player, int32_t kind, int16_t x, int16_t y);
   // Puts a ready object into a slot as it is (the level loader's fresh sprites).
   void ReplaceSlot(int slot, std::unique_ptr<TSprite> object);
+  // A slot's object has been removed (its kind set to 0): free-slot searches look again.
+  void NoteSlotFreed() { knownTakenFrom_ = kNoneKnownTaken; }
 
   // One tick of all sprites and the draw list.
   void UpdateSprites();
@@ -193,6 +196,14 @@ class TLevel {
  private:
   static TEnemy* EnemyOf(TSprite* sprite);
   int16_t ChooseSlot(int32_t request) const;
+  // Every slot from this one to the last was taken when a free-slot search last looked, and
+  // none has been freed since (kNoneKnownTaken: nothing known). A full level is asked for a
+  // slot many times a tick (after-images, beam pieces), and each search would walk all slots.
+  static constexpr int kNoneKnownTaken = 1 << 20;
+  mutable int knownTakenFrom_ = kNoneKnownTaken;
+  // Puts a new object into the slot ChooseSlot gave (0: nothing placed) with its kind and place.
+  int16_t PlaceInSlot(int16_t slot, std::unique_ptr<TSprite> object, int32_t kind, int16_t x, int16_t y, int16_t z,
+                      uint8_t mirrorX, uint8_t mirrorY);
   // Keeps an object taken out of its slot until the end of the next sprite loop: the one
   // whose update is running, and any other that code further up the stack still works on (an
   // enemy whose killing hit ran a death event that gave its slot to a new enemy).

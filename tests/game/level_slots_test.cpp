@@ -82,6 +82,25 @@ TEST_F(SlotTest, AFullTableOrAnUnknownKindSpawnsNothingAndTouchesNoSlot) {
     EXPECT_EQ(Level().SpawnSprite(50, kind, 0, 0, 0, 0, 0), 0);
     EXPECT_EQ(Level().Sprites[50].get(), free50);
   }
+
+  // A search that found the table full looks again as soon as any slot is freed.
+  EXPECT_EQ(Level().SpawnSprite(0, skPlayerShot, 0, 0, 0, 0, 0), 50);
+  EXPECT_EQ(Level().SpawnSprite(0, skPlayerShot, 0, 0, 0, 0, 0), 0);
+  EXPECT_EQ(Level().SpawnSprite(-1, skPlayerShot, 0, 0, 0, 0, 0), 0);
+  Level().Sprites[90]->Remove();
+  EXPECT_EQ(Level().SpawnSprite(0, skPlayerShot, 0, 0, 0, 0, 0), 90);
+  EXPECT_EQ(Level().SpawnSprite(-1, skPlayerShot, 0, 0, 0, 0, 0), 0);
+  Level().Sprites[3]->Remove();
+  EXPECT_EQ(Level().SpawnSprite(-1, skPlayerShot, 0, 0, 0, 0, 0), 3);
+  // The heroes' slots are left out of the lowest-slot search, not out of the highest.
+  Level().ReservedSlots = 3;
+  Level().Sprites[2]->Remove();
+  EXPECT_EQ(Level().SpawnSprite(0, skPlayerShot, 0, 0, 0, 0, 0), 0);
+  EXPECT_EQ(Level().SpawnSprite(-1, skPlayerShot, 0, 0, 0, 0, 0), 2);
+  Level().Sprites[1]->Remove();
+  EXPECT_EQ(Level().SpawnSprite(0, skPlayerShot, 0, 0, 0, 0, 0), 0);
+  Level().ReservedSlots = 0;
+  EXPECT_EQ(Level().SpawnSprite(0, skPlayerShot, 0, 0, 0, 0, 0), 1);
 }
 
 TEST_F(SlotTest, TheFactoryKnowsEveryKindAndASpawnPlacesTheNewObject) {
