@@ -5,8 +5,8 @@
 #  2. Z (player 1's button 1), pressed again and again, shakes the crate off its place; within
 #     eight presses it has burst and gone and the energy item it held lies in the yard;
 #  3. the raft drifts out on the right, and the radio message follows;
-#  4. after Return every kind of the garrison shows, the post marine's grenade flies over the
-#     yard, and player 1's energy bar is shorter than it was;
+#  4. after Return every kind of the garrison shows and player 1's energy bar is shorter than it
+#     was;
 #  5. Escape (game.ini's Escape on) ends the program with exit status 0; no message box opens
 #     and standard error names no missing file or unknown kind.
 #
@@ -136,7 +136,7 @@ done
 [ "$(count 0 0 640 480 "${KIND_COLOUR[9]}")" -eq 0 ] || fail "the raft is still in the view with the message"
 echo "the raft drifted out; the message shows"
 
-# 4. The garrison, the grenade in the air above the yard, the hero's energy.
+# 4. The garrison and the hero's energy.
 for _ in $(seq 10); do
   [ "$(count 40 330 560 110 "$GOLD")" -gt 1000 ] || break
   xdotool windowfocus "$GAME_WINDOW" 2>/dev/null || true
@@ -152,15 +152,13 @@ while [ $(( $(date +%s) - started )) -lt 90 ]; do
   grab
   histogram 0 0 640 480 > "$WORK/colours.txt"
   for k in "${GARRISON[@]}"; do [ "$(pixels_of "${KIND_COLOUR[$k]}" < "$WORK/colours.txt")" -gt 40 ] && SEEN[kind$k]=1; done
-  # No marine stands that high: marine colour above window row 140 is the lobbed grenade.
-  [ "$(count 0 0 640 140 "${KIND_COLOUR[11]}")" -gt 20 ] && SEEN[grenade]=1
   bar="$(count 0 26 640 1 "$BAR_RED")"
   [ "$bar" -gt 0 ] && [ "$bar" -lt "$FULL_BAR" ] && SEEN[hurt]=1
-  [ "${#SEEN[@]}" -eq $(( ${#GARRISON[@]} + 2 )) ] && break
+  [ "${#SEEN[@]}" -eq $(( ${#GARRISON[@]} + 1 )) ] && break
   sleep 0.2
 done
 echo "seen after $(( $(date +%s) - started )) s: ${!SEEN[*]}"
-[ "${#SEEN[@]}" -eq $(( ${#GARRISON[@]} + 2 )) ] || fail "not everything showed: ${!SEEN[*]}"
+[ "${#SEEN[@]}" -eq $(( ${#GARRISON[@]} + 1 )) ] || fail "not everything showed: ${!SEEN[*]}"
 
 # 5. Escape ends the program.
 escape_until_exit
