@@ -9,7 +9,8 @@
 // boss bar) falls in from high up. A sign falls and lies in the yard, debris flies past, and a
 // porter the script steers walks to its second point. Then the script knocks every enemy out
 // (the foreman's and the claw alien's death events shake the view and throw debris), waits
-// until none is left and they have blinked out, shows "DEPOT CLEAR" and completes the level.
+// until none is left and they have blinked out, shows "DEPOT CLEAR", completes the level and
+// goes on to level 4.
 //
 // Tiles it adds to the street tileset (level/textures/1.*), each with its hot spot at the middle
 // of its lower edge: 29 to 34 the falling sign (its sway pictures 0 to 4 and 5 lying broken on
@@ -143,7 +144,7 @@ Level DepotLevel() {
       {11, "", 180},            // they all blink out before the message (the foreman dies slowly)
       {34, "DEPOT CLEAR"},
       {13, ""},
-      {85, ""},
+      {53, "", 4},  // on to the barracks
       {1, "CLAWDOWN"},
       {62, "", 6},
       {71, ""},

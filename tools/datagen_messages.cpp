@@ -1,5 +1,5 @@
 // data/message.txt: the texts the sample levels' scripts show. "DOCKS" has one variant per
-// hero, "ROOFCLEAR" and "DEPOT CLEAR" one text for everybody.
+// hero, "ROOFCLEAR", "DEPOT CLEAR" and "BARRACKS" one text for everybody.
 #include "datagen.h"
 
 namespace datagen {
@@ -33,6 +33,13 @@ void GenerateMessages(const std::string& root) {
                                            "Radio",
                                            "Depot clear.",
                                            "The night train is ours.",
+                                           "[]",
+                                           "",
+                                           "[BARRACKS]",
+                                           "/NOCHAR",
+                                           "Radio",
+                                           "The barracks are awake.",
+                                           "Expect the whole garrison.",
                                            "[]",
                                        });
 }
