@@ -1,12 +1,12 @@
-// One game tick of a boss fight, without a GL context: the bosses all on one stage with two
+// One game tick of a boss fight, without a GL context: the eight bosses on one stage with two
 // heroes, each boss sent into its attacks in turn (leaps, spins with after-images, spit, the gun
-// sweep and grenades, web strands and the ceiling dash with its eggs) besides its own thinking,
-// with the tentacles and marines they call up, their shots, impacts and after-images; the free
-// slots are topped up with after-images every tick so that all 128 slots stay busy but for the
-// few the bosses' spawns of the tick take. Heroes and bosses keep their energy, and a boss that
-// leaves its slot comes back, so the fight goes on at the same pace for as long as the
-// benchmark runs. allocs_per_tick counts heap allocations while the
-// level runs: it must stay 0.
+// sweep and grenades, web strands and the ceiling dash with its eggs, gunfire, the barrage and
+// the flamethrower) besides its own thinking, with the tentacles and marines they call up,
+// their shots, impacts and after-images; the free slots are topped up with after-images every
+// tick so that all 128 slots stay busy but for the few the bosses' spawns of the tick take.
+// Heroes and bosses keep their energy, and a boss that leaves its slot comes back, so the fight
+// goes on at the same pace for as long as the benchmark runs. allocs_per_tick counts heap
+// allocations while the level runs: it must stay 0.
 #include <benchmark/benchmark.h>
 
 #include "actors/game_boss.h"
@@ -34,6 +34,9 @@ constexpr TBossRole kBosses[] = {
     {110, 290, 175, esRangedAttack, 0},    // the hydra spits
     {113, 200, 150, esBossShoot, 0},       // the mech sweeps its gun
     {116, 140, 210, esWebHold, 0},         // the spider spits its web
+    {119, 60, 220, esAttack, 0},           // the general fires his gun
+    {120, 230, 230, esBarrage, 0},         // MadDog2's barrage
+    {121, 170, 190, esBossShoot, 0},       // the final stage's flamethrower
 };
 constexpr int kBossCount = sizeof kBosses / sizeof kBosses[0];
 constexpr int kFirstBossSlot = 3;
@@ -146,12 +149,15 @@ void BM_BossFightTick(benchmark::State& state) {
   }
   const long long before = HeapAllocations();
   long long ticks = 0;
-  long long busy = 0, looks = 0;
+  long long busy = 0, shots = 0, looks = 0;
   for (auto _ : state) {
     KeepFighting(tick++);
     // The slots busy as the tick begins.
     if (++ticks % 16 == 0) {
-      for (int slot = 1; slot <= 128; ++slot) busy += GameLevel->Sprites[slot]->Kind != 0 ? 1 : 0;
+      for (int slot = 1; slot <= 128; ++slot) {
+        busy += GameLevel->Sprites[slot]->Kind != 0 ? 1 : 0;
+        shots += GameLevel->Sprites[slot]->Kind == skEnemyShot ? 1 : 0;
+      }
       ++looks;
     }
     GameLevel->Tick();
@@ -159,6 +165,7 @@ void BM_BossFightTick(benchmark::State& state) {
   state.counters["allocs_per_tick"] =
       benchmark::Counter(static_cast<double>(HeapAllocations() - before) / static_cast<double>(ticks));
   state.counters["busy_slots"] = benchmark::Counter(looks > 0 ? static_cast<double>(busy) / looks : 0.0);
+  state.counters["enemy_shots"] = benchmark::Counter(looks > 0 ? static_cast<double>(shots) / looks : 0.0);
   TearDownFight();
 }
 BENCHMARK(BM_BossFightTick)->Unit(benchmark::kMicrosecond);
