@@ -18,7 +18,9 @@
 namespace datagen {
 namespace {
 
-constexpr int kSampleRate = 22050;
+// The rate the game opens its mixer at: samples of that rate load without being resampled,
+// which at 22050 Hz took about a tenth of a second of the start-up.
+constexpr int kSampleRate = 44100;
 constexpr int kSampleCount = 100;
 constexpr int kThemeCount = 16;
 
