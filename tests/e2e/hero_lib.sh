@@ -116,27 +116,14 @@ press_until() {
   fail "$what ($(last_seen))"
 }
 #   press_and_see KEY FIRST LAST SHOTS WHAT: a burst of SHOTS shots after each press until one
-#   of them shows a pose from FIRST to LAST. With HOLD_KEY set the key is held down through the
-#   burst (the second hero's gun shows its firing pictures only while button 2 is held). With
-#   WAIT_STANDING set, each press waits until the hero stands again (after a blow of an enemy,
-#   say), as a player waits to act.
+#   of them shows a pose from FIRST to LAST.
 press_and_see() {
   local key="$1" first="$2" last="$3" shots="$4" what="$5" attempt
-  for attempt in 1 2 3 4 5; do
-    if [ -n "${WAIT_STANDING:-}" ]; then
-      watch_for 40 '[ "$POSE" -ge 0 ] && [ "$POSE" -le 3 ]' || fail "the hero does not stand again ($(last_seen))"
-    fi
-    if [ -n "${HOLD_KEY:-}" ]; then
-      xdotool keydown "$key"
-      burst "$shots"
-      xdotool keyup "$key"
-    else
-      press "$key"
-      burst "$shots"
-    fi
+  for attempt in 1 2 3; do
+    press "$key"
+    burst "$shots"
     if some_shot_shows "$first" "$last"; then return 0; fi
     echo "  press $attempt of $key: $what not seen yet ($(last_seen))"
-    [ "$attempt" -lt 3 ] || [ -n "${WAIT_STANDING:-}" ] || break
     sleep 1
   done
   fail "no $what seen"
