@@ -28,6 +28,7 @@ void GenerateEnemySheets(const std::string& root);  // sprites/textures/e<type>.
 void GenerateMessages(const std::string& root); // data/message.txt
 void GenerateStory(const std::string& root);    // data/intro.txt, data/outro.txt
 void GenerateVideos(const std::string& root);   // data/video/title.avi, data/video/outro.avi
+void GenerateLevel81(const std::string& root);  // data/81.lvl, the training ground (a test level)
 // Measures every sample text against the space it is drawn in; throws when one does not fit.
 void CheckSampleTexts(const std::string& root);
 

@@ -30,7 +30,8 @@
 //     19 to 22 flood water 128x32 (four phases of a shimmer, laid over the floor), 23 steel
 //     rail 64x6 (dark blue, seen in front of everything), 24 to 26 a breakable crate whole,
 //     cracked and split, 28x28 (hot spot at the middle of its lower edge), 27 freight train of
-//     four wagons 256x48 (the roofs a rider stands on 8 below its top edge).
+//     four wagons 256x48 (the roofs a rider stands on 8 below its top edge), 28 grenade-launcher
+//     stand 40x40 (hot spot at the middle of its foot).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -393,6 +394,20 @@ void GenerateStreetTileset(const std::string& base) {
         sheet.Disc(x + wheel, train.Y + 42, 4, {110, 110, 120}, false);
       }
     }
+  }
+  {
+    // 28 grenade-launcher stand: a tripod carrying a fat tube that points up to the right, in
+    // the free corner below the crates.
+    const Rect stand = sheet.AddAt(392, 32, 40, 40, 20, 39);
+    const Rgb steel{95, 105, 95};
+    for (int k = 0; k < 18; ++k) {
+      sheet.Fill(stand.X + 19 - k / 2, stand.Y + 22 + k, 2, 1, steel);  // the legs
+      sheet.Fill(stand.X + 19 + k / 2, stand.Y + 22 + k, 2, 1, steel);
+    }
+    sheet.Fill(stand.X + 19, stand.Y + 22, 2, 18, steel);
+    for (int k = 0; k < 24; ++k) sheet.Fill(stand.X + 6 + k, stand.Y + 24 - k / 2, 9, 5, {70, 90, 50});  // the tube
+    sheet.Fill(stand.X + 29, stand.Y + 9, 6, 8, kOutline);  // its muzzle
+    sheet.Fill(stand.X + 15, stand.Y + 20, 6, 4, {200, 170, 60});  // the sight
   }
   sheet.Save(base);
 }
