@@ -34,6 +34,12 @@ constexpr TBossSheet kBossSheets[] = {
     {1004, 24, 100, 160, 512, 120, 120, 130, 12, 12, 20, 23},
     // spider: 21 the web strand, 22-25 an egg falling and bursting.
     {1005, 31, 140, 80, 512, 80, 70, 90, 21, 25, 0, -1},
+    // general: 17 a bullet, 32-33 a grenade spinning.
+    {1006, 34, 80, 110, 512, 90, 100, 70, 17, 17, 32, 33},
+    // MadDog2: 38-44 the barrage's explosions, 45-50 its signal flash.
+    {1007, 51, 90, 120, 1024, 140, 60, 50, 38, 50, 0, -1},
+    // MadDog3: 13-14 a missile, 15-17 a grenade, 18-20 flames, 21 a fireball, 28 the beam.
+    {1008, 33, 180, 170, 1024, 110, 40, 50, 13, 21, 28, 28},
 };
 
 constexpr int kSheetWidth = 1024;

@@ -1,6 +1,7 @@
 // The samples the boss fights play, synthesised here: landings and thuds, swishes, claw and bite
-// hits, roars and death cries, heavy machine footsteps, spit, gunfire. Each row of kBossSamples
-// names a sample number, its file name in sound/wave.ini and its sound.
+// hits, roars and death cries, heavy machine footsteps, spit, gunfire, flames, missiles and a
+// charge. Each case of BossSample names a sample number, its file name in sound/wave.ini and its
+// sound.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -132,6 +133,41 @@ struct Synth {
     }
     return out;
   }
+  // A roaring flame: low rumbling noise with a crackle, swelling in and dying away.
+  std::vector<double> Flame(double seconds, uint32_t seed) const {
+    std::vector<double> out(Length(seconds));
+    Noise noise(seed);
+    double rumble = 0, hiss = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      const double t = Time(i) / seconds;
+      rumble = 0.97 * rumble + 0.03 * noise.Next();
+      hiss = 0.5 * hiss + 0.5 * noise.Next();
+      const double crackle = noise.Next() > 0.985 ? noise.Next() : 0.0;
+      out[i] = (4.0 * rumble + 0.25 * hiss + 0.8 * crackle) * std::min(1.0, t * 8) * std::min(1.0, (1 - t) * 3);
+    }
+    return out;
+  }
+  // A pitch climbing under noise: a rocket leaving, or a weapon charging.
+  std::vector<double> Rise(double seconds, double fromHz, double toHz, double noiseLevel, uint32_t seed) const {
+    std::vector<double> out(Length(seconds));
+    Noise noise(seed);
+    double phase = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      const double t = Time(i) / seconds;
+      phase += 2 * std::numbers::pi * (fromHz + (toHz - fromHz) * t * t) / rate;
+      out[i] = (0.6 * std::sin(phase) + noiseLevel * noise.Next()) * std::min(1.0, t * 20) * std::min(1.0, (1 - t) * 6);
+    }
+    return out;
+  }
+  // A bright metal ring: a thrown weapon striking a nozzle.
+  std::vector<double> Clang(uint32_t seed) const {
+    std::vector<double> out = Hit(0.5, 420, seed);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      const double t = Time(i);
+      out[i] += 0.5 * (std::sin(2 * std::numbers::pi * 2210 * t) + 0.7 * std::sin(2 * std::numbers::pi * 3130 * t)) * std::exp(-9 * t);
+    }
+    return out;
+  }
 };
 
 // The level a signal peaks at, kept below clipping.
@@ -162,6 +198,15 @@ bool BossSample(int n, int rate, std::vector<double>* signal, std::string* name)
     case 28: file = "boss_spit"; sound = s.Spit(28); break;                       // spit and eggs
     case 29: file = "hydra_cry"; sound = s.Cry(0.5, 500, 260, 29); break;         // a tentacle dies
     case 36: file = "mech_gunfire"; sound = s.Gunfire(36); break;                 // the gun sweep
+    case 4: file = "barrage_blast"; sound = s.Thud(0.7, 70, 25, 4); break;        // the barrage's explosions
+    case 51: file = "fireball_roar"; sound = s.Flame(0.6, 51); break;             // a fireball, the beam
+    case 52: file = "flamethrower"; sound = s.Flame(1.4, 52); break;              // the flames
+    case 53: file = "missile_launch"; sound = s.Rise(0.5, 180, 900, 0.6, 53); break;  // missiles away
+    case 54: file = "nozzle_clang"; sound = s.Clang(54); break;                   // weapon 6 in its face
+    case 55: file = "flame_charge"; sound = s.Rise(0.8, 90, 420, 0.2, 55); break; // the super flame charging
+    case 56: file = "maddog_roar"; sound = s.Roar(1.3, 70, 0.6, 56); break;       // the final stage lands
+    case 57: file = "maddog_death"; sound = s.Cry(1.6, 260, 40, 57); break;       // the final stage falls
+    case 92: file = "general_gunfire"; sound = s.Gunfire(92); break;              // the general's bursts
     default: return false;
   }
   *signal = Normalised(std::move(sound), 0.9);

@@ -1,5 +1,7 @@
 // The bosses in the sample data: each boss's signature colour, which every picture of its sheet
-// carries as an 8 x 8 badge so that a screenshot tells which boss is on screen. The end-to-end
+// carries as an 8 x 8 badge so that a screenshot tells which boss is on screen. They keep well
+// clear of the heroes' pose codes (pure yellow, magenta and cyan), which are on screen whenever a
+// hero is. The end-to-end
 // tests read this table too (one row per line, in exactly this form).
 #pragma once
 
@@ -22,8 +24,8 @@ inline constexpr TBossColour BossColours[] = {
     {1004, 0xFF, 0x80, 0x00},  // Mech
     {1005, 0x00, 0x80, 0xFF},  // Spider
     {1006, 0x80, 0xFF, 0x00},  // General
-    {1007, 0xFF, 0x00, 0xFF},  // MadDog2
-    {1008, 0x00, 0xFF, 0xFF},  // MadDog3
+    {1007, 0xFF, 0x80, 0xFF},  // MadDog2
+    {1008, 0x80, 0xFF, 0xFF},  // MadDog3
 };
 // clang-format on
 

@@ -13,6 +13,12 @@
 //   TBSpider         game_boss_spider.cpp    the spider of floor and ceiling: bite, web hold,
 //                                            ceiling dash with eggs, pounce; a second appearance
 //                                            that retreats when badly hurt
+//   TBGeneral        game_boss_general.cpp   the soldier with a gun and grenades who leaps away
+//                                            instead of dying, and walks off in a scene
+//   TBMadDog2        game_boss_maddog2.cpp   the brawler: punch, tackle, ground pound, barrage
+//   TBMadDog3        game_boss_maddog3.cpp   the final stage: hurts on touch, grabs, missiles,
+//                                            flamethrower and the super flame, hurt only in its
+//                                            flinch and in the middle of the super flame
 //
 // How a boss is built on TBoss:
 //   - Its constructor passes its enemy type to TBoss, which applies the type's row of BossValues
@@ -283,4 +289,66 @@ class TBSpider : public TBoss {
   void Hurt();
   void Die();
   void Entrance();
+};
+
+// ---------------------------------------------------------------------------------------------
+// The three stages of MadDog
+
+class TBGeneral : public TBoss {
+ public:
+  static constexpr int16_t kKind = 119;
+  TBGeneral();
+
+ protected:
+  void BossTick() override;
+
+ private:
+  void Idle();
+  void Shoot();
+  void ThrowGrenade();
+  void Hurt();
+  void Escape();
+  void WalkOff();
+  void FaceTarget();
+};
+
+class TBMadDog2 : public TBoss {
+ public:
+  static constexpr int16_t kKind = 120;
+  TBMadDog2();
+
+ protected:
+  void BossTick() override;
+
+ private:
+  void Idle();
+  void Punch();
+  void GroundPound();
+  void Barrage();
+  void Tackle();
+  void Hurt();
+  void Die();
+  void WalkIn();
+};
+
+class TBMadDog3 : public TBoss {
+ public:
+  static constexpr int16_t kKind = 121;
+  TBMadDog3();
+
+  int16_t AttackCounter = 0;  // picks the next attack: missiles, flamethrower, super flame, ...
+
+ protected:
+  void BossTick() override;
+
+ private:
+  void Idle();
+  void Grab();
+  void Missiles();
+  void Flamethrower();
+  void SuperFlame();
+  void Hurt();
+  void Die();
+  void DropIn();
+  void FaceTarget(const THero& hero);
 };

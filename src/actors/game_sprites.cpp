@@ -311,9 +311,9 @@ constexpr FactoryRow kSpriteFactory[] = {
     {116, Make<TBSpider>},             // TBSpider
     {117, Make<TEExplodingAlien>},     // TEExplodingAlien
     {118, Make<TEMarineCorporal>},     // TEMarineCorporal
-    {119, MakeEnemy<119>},             // TBGeneral
-    {120, MakeEnemy<120>},             // TBMadDog2
-    {121, MakeEnemy<121>},             // TBMadDog3
+    {119, Make<TBGeneral>},            // TBGeneral
+    {120, Make<TBMadDog2>},            // TBMadDog2
+    {121, Make<TBMadDog3>},            // TBMadDog3
     {499, Make<TContainer>},           // TContainer
     {5001, Make<TPlayerShot>},         // TPlayerShot
     {5002, Make<TImpact>},             // TImpact

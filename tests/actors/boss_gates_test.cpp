@@ -133,6 +133,48 @@ TEST_F(DifficultyGates, OnlyNormalAndHardAllowTheGatedAttacks) {
          QueueRandom(2, 1);  // the web rather than a bite
          return [&boss] { return boss.State == esWebHold; };
        }},
+      {"MadDog2 pounds the ground from its idle decision", true,
+       [](DifficultyGates& f, int16_t) -> std::function<bool()> {
+         f.PutHero(160, 170);  // within 80 x 25, out of reach in depth
+         auto& boss = f.PutBoss<TBMadDog2>(20, 100, 150);
+         boss.SetState(esIdle, 14);
+         QueuePickTarget();
+         QueueRandom(2, 1);  // no approach
+         QueueRandom(3, 1);  // no tackle
+         QueueRandom(5, 1);  // no barrage
+         return [&boss] { return boss.State == esSpecialAttack; };
+       }},
+      {"MadDog2 pounds the ground after getting up", false,
+       [](DifficultyGates& f, int16_t) -> std::function<bool()> {
+         f.PutHero(160, 170);
+         auto& boss = f.PutBoss<TBMadDog2>(20, 100, 150);
+         boss.SetState(esHurt, 153);
+         QueueRandom(5, 0);  // the idle start tick
+         QueuePickTarget();
+         QueueRandom(2, 1);  // no barrage
+         return [&boss] { return boss.State == esSpecialAttack && boss.InvulnerableTicks == 35; };
+       }},
+      {"MadDog2 calls a barrage from its idle decision", false,
+       [](DifficultyGates& f, int16_t) -> std::function<bool()> {
+         f.PutHero(260, 150);  // beyond its reach
+         auto& boss = f.PutBoss<TBMadDog2>(20, 100, 150);
+         boss.SetState(esIdle, 14);
+         QueuePickTarget();
+         QueueRandom(2, 1);
+         QueueRandom(3, 1);
+         QueueRandom(5, 0);  // the barrage
+         return [&boss] { return boss.State == esBarrage; };
+       }},
+      {"MadDog2 calls a barrage after getting up", true,
+       [](DifficultyGates& f, int16_t) -> std::function<bool()> {
+         f.PutHero(260, 150);
+         auto& boss = f.PutBoss<TBMadDog2>(20, 100, 150);
+         boss.SetState(esHurt, 153);
+         QueueRandom(5, 0);
+         QueuePickTarget();
+         QueueRandom(2, 0);  // the barrage, where the difficulty allows it
+         return [&boss] { return boss.State == esBarrage && boss.InvulnerableTicks == 35; };
+       }},
   };
   RunGates(gates);
 }

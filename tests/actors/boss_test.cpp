@@ -26,13 +26,15 @@ TEST_F(Boss, EachBossKindIsItsBossWithItsValuesAndDefaultEnergy) {
     int32_t reach;
     int16_t energy;  // the default at "Normal" with one player
   };
-  // The bosses written so far; the others still come as the stand-in kind.
   const Case cases[] = {
       {103, etAlienWarrior, "AlienWarrior", 1500, 40, 8, 110, 250},
       {107, etScytheAlien, "ScytheAlien", 1500, 40, 8, 85, 300},
       {110, etHydra, "Hydra", 2000, 60, 8, 80, 350},
       {113, etMech, "Mech", 2000, 40, 8, 70, 300},
       {116, etSpider, "Spider", 3000, 65, 10, 120, 310},
+      {119, etGeneral, "MadDog", 3000, 25, 5, 100, 250},
+      {120, etMadDog2, "MadDog", 5000, 25, 6, 70, 320},
+      {121, etMadDog3, "MadDog", 10000, 90, 12, 98, 1000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
