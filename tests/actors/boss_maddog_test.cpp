@@ -233,6 +233,32 @@ TEST_F(MadDog3, IsHurtOnlyInItsFlinchAndInTheMiddleOfItsSuperFlame) {
   }
 }
 
+TEST_F(MadDog3, TouchingItHurtsWithin60By15WhileItHasEnergy) {
+  struct Case {
+    std::string name;
+    int16_t dx, dy;
+    int16_t energy;
+    bool hurt;
+  };
+  const Case cases[] = {
+      {"at the box's corner", 60, 15, 300, true},
+      {"one further across", 61, 0, 300, false},
+      {"one further in depth", 0, 16, 300, false},
+      {"its body without energy", 10, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearSlots();
+    THero& hero = PutHero(static_cast<int16_t>(150 + c.dx), static_cast<int16_t>(150 + c.dy));
+    auto& boss = PutBoss<TBMadDog3>(20, 150, 150, c.energy);
+    boss.SetState(c.energy > 0 ? esIdle : esDying, c.energy > 0 ? 3 : 30);
+    const int16_t energy = hero.Energy;
+    Tick();
+    EXPECT_EQ(hero.Energy < energy, c.hurt);
+    EXPECT_EQ(hero.State == hsHurt, c.hurt) << "a touch knocks down";
+  }
+}
+
 TEST_F(MadDog3, SuperFlameFromIdleOpensOnceTheTimerRunsOutAndClosesAfterTick80) {
   PutHero(300, 150);  // beyond its reach and its flames
   auto& boss = PutBoss<TBMadDog3>(20, 100, 150);
