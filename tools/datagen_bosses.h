@@ -29,6 +29,9 @@ inline constexpr TBossColour BossColours[] = {
 };
 // clang-format on
 
+// The one plain colour of the board that covers the boss gallery's view at its end.
+inline constexpr TBossColour GalleryBoard = {0, 0x18, 0x28, 0x70};
+
 // The colour of a boss type; black for a type without one.
 constexpr TBossColour BossColour(int16_t enemyType) {
   for (const TBossColour& row : BossColours) {
@@ -39,6 +42,7 @@ constexpr TBossColour BossColour(int16_t enemyType) {
 
 void GenerateBossSheets(const std::string& root);  // sprites/textures/e1001 ... (not in loadfile.ini)
 void GenerateBossLevels(const std::string& root);  // data/5.lvl to data/7.lvl
+void GenerateBossGallery(const std::string& root);  // data/90.lvl and its tileset
 // The sound of a sample the boss fights play, at the sample rate, with its file name; false for
 // a sample that is not theirs.
 bool BossSample(int n, int rate, std::vector<double>* signal, std::string* name);

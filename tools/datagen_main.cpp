@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
     datagen::GenerateEnemySheets(root);
     datagen::GenerateBossSheets(root);
     datagen::GenerateBossLevels(root);
+    datagen::GenerateBossGallery(root);
     datagen::GenerateLevel8(root);
     datagen::GenerateLevel81(root);
     datagen::GenerateMessages(root);

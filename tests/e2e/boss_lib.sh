@@ -9,17 +9,21 @@ set_start_level() {
   grep -q "^$1"$'\r'"\$" "$GAME_DIR/game.ini" || fail "game.ini does not start at level $1"
 }
 
-# Grabs the game window's client area and reads it; sets BAR ("R G B" at window (24, 466)) and
-# BOSSES (the boss types whose colour shows, separated by blanks).
+# Grabs the game window's client area and reads it; sets BAR ("R G B" at window (24, 466)),
+# BOSSES (the boss types whose colour shows, separated by blanks) and BOARD (the per cent of
+# the grab in the gallery's end board colour).
 read_screen() {
   local X Y WIDTH HEIGHT SCREEN WINDOW report
   BAR=""
   BOSSES=""
+  BOARD=0
   eval "$(xdotool getwindowgeometry --shell "$GAME_WINDOW" 2>/dev/null)" || return 1
   import -silent -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -depth 8 "rgb:$WORK/screen.rgb" 2>/dev/null || return 1
   report="$("$BOSS_SCREEN" "$WORK/screen.rgb" "$WIDTH" "$HEIGHT")" || return 1
   BAR="$(awk '$1 == "bar" {print $2, $3, $4}' <<< "$report")"
   BOSSES="$(awk '$1 == "boss" {printf "%s ", $2}' <<< "$report")"
+  BOARD="$(awk '$1 == "board" && $3 > 0 {print int($2 * 100 / $3)}' <<< "$report")"
+  BOARD="${BOARD:-0}"
 }
 
 # True when the last read shows the boss bar's red at (24, 466).

@@ -1,9 +1,11 @@
 // Reads a grab of the game window (8-bit RGB, rows from the top) for the boss tests and prints
 // what it shows of the bosses:
 //   "bar <red> <green> <blue>"   the pixel where the boss bar's red starts, window (24, 466)
-//   "boss <type> <pixels>"       each boss whose signature colour (the badge on every picture of
-//                                its sheet, from the sample data's table) covers at least 16
-//                                pixels of the grab
+//   "boss <type> <pixels>"       each boss whose signature colour badge (on every picture of its
+//                                sheet, the colour from the sample data's table) shows: at least
+//                                16 pixels that lie in a square of the colour
+//   "board <pixels> <all>"         how many pixels show the boss gallery's end board colour,
+//                                of all the grab's pixels
 // Usage: boss_screen <file.rgb> <width> <height>
 #include <cstdio>
 #include <cstdlib>
@@ -36,15 +38,29 @@ int main(int argc, char** argv) {
     const unsigned char* p = at(24, 466);
     std::printf("bar %d %d %d\n", p[0], p[1], p[2]);
   }
+  // A badge is a square: a pixel counts when the pixels 6 to its right, 6 below and 6 across
+  // show the colour too, which a thin line of a like colour elsewhere in the picture does not.
+  const auto shows = [&](int x, int y, const datagen::TBossColour& c) {
+    const unsigned char* p = at(x, y);
+    return Near(p[0], c.R) && Near(p[1], c.G) && Near(p[2], c.B);
+  };
   for (const datagen::TBossColour& boss : datagen::BossColours) {
     int pixels = 0;
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        const unsigned char* p = at(x, y);
-        if (Near(p[0], boss.R) && Near(p[1], boss.G) && Near(p[2], boss.B)) ++pixels;
+    for (int y = 0; y + 6 < height; ++y) {
+      for (int x = 0; x + 6 < width; ++x) {
+        if (shows(x, y, boss) && shows(x + 6, y, boss) && shows(x, y + 6, boss) && shows(x + 6, y + 6, boss)) ++pixels;
       }
     }
     if (pixels >= 16) std::printf("boss %d %d\n", boss.EnemyType, pixels);
   }
+  const datagen::TBossColour& board = datagen::GalleryBoard;
+  long long boardPixels = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const unsigned char* p = at(x, y);
+      if (Near(p[0], board.R) && Near(p[1], board.G) && Near(p[2], board.B)) ++boardPixels;
+    }
+  }
+  std::printf("board %lld %lld\n", boardPixels, static_cast<long long>(width) * height);
   return 0;
 }
