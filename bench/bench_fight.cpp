@@ -38,7 +38,9 @@ constexpr TFighter kFighters[] = {
     {117, 0, smWalkInRight},               // exploding alien
     {111, 0, -1},      {111, 101, -1},     // marines, with guns and without
     {111, 104, -1},    {111, 0, smGrenadePost},
+    {111, 104, smSequence200},             // a marine in a scripted run, gun in hand
     {112, 0, -1},      {112, 2, -1},       // sergeants
+    {112, 101, -1},
     {118, 0, -1},                          // corporal
 };
 constexpr int16_t kCommonEntries[] = {smStand, smDrop, smFadeIn, smMaterialise, smWalkInRight, smWalkInLeft};

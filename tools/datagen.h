@@ -21,6 +21,7 @@ int WaitProgram(int pid);
 
 void GenerateConfig(const std::string& root);   // game.ini, level/loading.bmp, data/char<n>.smv
 void GenerateLevels(const std::string& root);   // data/<n>.lvl
+void GenerateLevel4(const std::string& root);   // data/4.lvl, the barracks
 void GenerateLevel8(const std::string& root);   // data/8.lvl, the command post
 void GenerateLevel80(const std::string& root);  // data/80.lvl, the freight yard (a test level)
 void GenerateSound(const std::string& root);    // sound/wave.ini, samples, themes

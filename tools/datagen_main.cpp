@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
   try {
     datagen::GenerateConfig(root);
     datagen::GenerateLevels(root);
+    datagen::GenerateLevel4(root);
     datagen::GenerateLevel80(root);
     datagen::GenerateSound(root);
     datagen::GenerateSheets(root);

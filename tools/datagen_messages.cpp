@@ -1,5 +1,5 @@
 // data/message.txt: the texts the sample levels' scripts show. "DOCKS" has one variant per
-// hero, "ROOFCLEAR" one text for everybody.
+// hero, "ROOFCLEAR" and "BARRACKS" one text for everybody.
 #include "datagen.h"
 
 namespace datagen {
@@ -26,6 +26,13 @@ void GenerateMessages(const std::string& root) {
                                            "Roof is clear.",
                                            "Pick-up is on its way.",
                                            "Hold your position.",
+                                           "[]",
+                                           "",
+                                           "[BARRACKS]",
+                                           "/NOCHAR",
+                                           "Radio",
+                                           "The barracks are awake.",
+                                           "Expect the whole garrison.",
                                            "[]",
                                        });
 }

@@ -392,4 +392,20 @@ TEST_F(SpecialAliensTest, AnExplodingAlienThatSetsItselfOffIsNeitherCreditedNorT
   }
 }
 
+TEST_F(SpecialAliensTest, WithEverySlotTakenNothingIsSpawnedAndTheRestGoesOn) {
+  TESmallAlienRaft& raft = Place<TESmallAlienRaft>(100, 150);
+  TEExplodingAlien& alien = Place<TEExplodingAlien>(200, 150);
+  for (int slot = 1; slot <= 128; ++slot) {
+    if (Level().Sprites[slot]->Kind == 0) PutScripted(slot, skPatternSprite);
+  }
+  raft.TakeHit(99, 0, 0, hkOrdinary);
+  alien.SetState(esDying, 0);
+  TakeSamples();
+  for (int tick = 1; tick <= 6; ++tick) Tick();
+  EXPECT_EQ(raft.State, esDying);  // sinking, without a rider
+  EXPECT_TRUE(All<TEnemy>(102).empty());
+  EXPECT_TRUE(All<TEnemyShot>(skEnemyShot).empty());
+  EXPECT_EQ(TakeSamples(), (std::vector<int>{27, 42}));  // the raft's sinking and the blast's sound
+}
+
 }  // namespace
