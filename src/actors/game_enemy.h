@@ -145,6 +145,7 @@ inline constexpr double EnemyEnergyByPlayers[3] = {1.0, 1.5, 2.0};
 class TEnemy : public TSprite {
  public:
   TEnemy();
+  TEnemy* AsEnemy() override { return this; }
 
   int16_t EnemyType = -1;     // EnemyTypeCodes; set by each kind's constructor
   uint8_t Grabbable = 1;      // a hero may grab it

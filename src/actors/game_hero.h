@@ -124,6 +124,7 @@ inline constexpr double HeroDamageFactor[3] = {0.75, 1.0, 1.25};
 class THero : public TSprite {
  public:
   THero();
+  THero* AsHero() override { return this; }
 
   int16_t PlayerNo = -1;    // player 1-3 who steers the hero; -1 none: every control is off
   int16_t HeroType = -1;    // 1-3

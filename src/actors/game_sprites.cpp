@@ -261,10 +261,6 @@ bool TSprite::IsCollectableBonus() const {
   return item != nullptr && item->Flying == 0;
 }
 
-bool TSprite::IsNear(int32_t rangeX, int32_t rangeY, int32_t px, int32_t py) const {
-  return std::abs(px - X) < rangeX + 1 && std::abs(py - Y) < rangeY + 1;
-}
-
 // ---------------------------------------------------------------------------------------------
 // The factory: one row per sprite kind. Kinds whose classes are still missing are made as the
 // nearest class that exists; the comment names the class each row is waiting for.

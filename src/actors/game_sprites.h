@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/zex_string.h"
@@ -14,7 +15,9 @@
 namespace platform {
 class TextReader;
 }
+class TEnemy;
 class TGame;
+class THero;
 class TLevel;
 
 // Sprite kind codes; the factory (CreateSprite) knows exactly these.
@@ -118,7 +121,14 @@ class TSprite {
   bool IsEnemy() const { return Kind > 100 && Kind < 500 && Energy > 0; }
   // A bonus item lying on the floor, ready to be picked up.
   bool IsCollectableBonus() const;
-  bool IsNear(int32_t rangeX, int32_t rangeY, int32_t px, int32_t py) const;
+  // The floor position lies within rangeX and rangeY of (px, py), edges included.
+  bool IsNear(int32_t rangeX, int32_t rangeY, int32_t px, int32_t py) const {
+    return std::abs(px - X) < rangeX + 1 && std::abs(py - Y) < rangeY + 1;
+  }
+  // The object as a hero or an enemy (boss, container), or nothing: what a dynamic_cast gives,
+  // without its search of the class tree, for the level's typed slot lookups, many a tick.
+  virtual THero* AsHero() { return nullptr; }
+  virtual TEnemy* AsEnemy() { return nullptr; }
   // Frees the slot; the object stays in it until a spawn reuses it. Virtual so that an object
   // holding another (a boss holding a hero) can let go of it first.
   virtual void Remove();

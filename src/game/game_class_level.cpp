@@ -227,16 +227,14 @@ int16_t TLevel::SpawnHero(int32_t player, int32_t kind, int16_t x, int16_t y) {
 THero* TLevel::HeroAt(int32_t slot) {
   TSprite* sprite = SpriteAt(slot);
   if (sprite == nullptr || !IsHeroKind(sprite->Kind)) return nullptr;
-  return dynamic_cast<THero*>(sprite);
+  return sprite->AsHero();
 }
 
 TEnemy* TLevel::EnemyAt(int32_t slot) {
   TSprite* sprite = SpriteAt(slot);
   if (sprite == nullptr || !IsEnemyKind(sprite->Kind)) return nullptr;
-  return dynamic_cast<TEnemy*>(sprite);
+  return sprite->AsEnemy();
 }
-
-TEnemy* TLevel::EnemyOf(TSprite* sprite) { return dynamic_cast<TEnemy*>(sprite); }
 
 void TLevel::UpdateSprites() {
   TGameScreens& screens = GameScreens();

@@ -186,7 +186,7 @@ class TLevel {
   TEnemy* LivingEnemyAt(int32_t slot) {
     TSprite* sprite = SpriteAt(slot);
     if (sprite == nullptr || !IsEnemyKind(sprite->Kind) || sprite->Energy <= 0) return nullptr;
-    return EnemyOf(sprite);
+    return sprite->AsEnemy();
   }
   template <typename T>
   T* SpriteAs(int32_t slot) {
@@ -194,7 +194,6 @@ class TLevel {
   }
 
  private:
-  static TEnemy* EnemyOf(TSprite* sprite);
   int16_t ChooseSlot(int32_t request) const;
   // Every slot from this one to the last was taken when a free-slot search last looked, and
   // none has been freed since (kNoneKnownTaken: nothing known). A full level is asked for a

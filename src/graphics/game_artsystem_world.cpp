@@ -4,6 +4,8 @@
 // and the front layer, is the whole of the depth handling.
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 
 #include "actors/game_sprites_particles.h"
@@ -73,31 +75,60 @@ TBlend BlendOf(const TSprite& sprite) {
   return b;
 }
 
+// Sorts keys[0..count) ascending and moves items[] along, into exactly the order a selection
+// sort leaves: each position in turn, from the first, swaps with the leftmost least key of
+// the rest. That order is not stable among equal keys, and it is the drawing order, so it is
+// kept; this finds the same swaps without searching the rest for every position. Each run of
+// equal keys keeps the set of positions that hold its key (as bits): a position's partner is
+// the lowest position left in the run of the key that belongs there. At most 128 entries.
+void SelectionSortOrder(int* keys, int16_t* items, int count) {
+  constexpr int kPositionBits = 7;
+  constexpr int kMaxEntries = 1 << kPositionBits;
+  if (count > kMaxEntries) count = kMaxEntries;
+  if (count < 2) return;
+  // Key and position in one number, so that one sort gives both the final keys and the runs.
+  std::array<int64_t, kMaxEntries> sorted{};
+  for (int p = 0; p < count; ++p) sorted[p] = static_cast<int64_t>(keys[p]) * kMaxEntries + p;
+  std::sort(sorted.begin(), sorted.begin() + count);
+  std::array<uint8_t, kMaxEntries> runOfSorted{};  // the run (its first sorted index) of each sorted key
+  std::array<uint8_t, kMaxEntries> runAt{};        // the run of the key now at each position
+  std::array<std::array<uint64_t, 2>, kMaxEntries> holders{};  // per run: the positions holding its key
+  for (int i = 0; i < count; ++i) {
+    const bool sameKey = i > 0 && (sorted[i] >> kPositionBits) == (sorted[i - 1] >> kPositionBits);
+    const uint8_t run = sameKey ? runOfSorted[i - 1] : static_cast<uint8_t>(i);
+    const int p = static_cast<int>(sorted[i] & (kMaxEntries - 1));
+    runOfSorted[i] = run;
+    runAt[p] = run;
+    holders[run][p >> 6] |= uint64_t{1} << (p & 63);
+  }
+  for (int i = 0; i + 1 < count; ++i) {
+    // Every position before i has left its run: the lowest one left is the leftmost least.
+    std::array<uint64_t, 2>& least = holders[runOfSorted[i]];
+    const int choice = least[0] != 0 ? std::countr_zero(least[0]) : 64 + std::countr_zero(least[1]);
+    least[choice >> 6] &= ~(uint64_t{1} << (choice & 63));
+    if (choice == i) continue;
+    // The key at i moves to choice.
+    std::array<uint64_t, 2>& moved = holders[runAt[i]];
+    moved[i >> 6] &= ~(uint64_t{1} << (i & 63));
+    moved[choice >> 6] |= uint64_t{1} << (choice & 63);
+    runAt[choice] = runAt[i];
+    std::swap(items[i], items[choice]);
+    std::swap(keys[i], keys[choice]);
+  }
+}
+
 }  // namespace
 
 void TArtSystem::SortDrawList() {
   if (DrawCount < 2 || GameLevel == nullptr) return;
   const int count = DrawCount <= DrawList.High ? DrawCount : DrawList.High;
-  // Each entry's depth is looked up once; the selection itself (and so the order it leaves
-  // among equal depths) is the drawing order's rule.
+  // Each entry's depth is looked up once.
   std::array<int, decltype(DrawList)::Count + 1> depths{};
   for (int i = 1; i <= count; ++i) {
     const TSprite* sprite = GameLevel->SpriteAt(DrawList[i]);
     depths[static_cast<std::size_t>(i)] = sprite != nullptr ? sprite->Y : 0;
   }
-  int* const depth = depths.data();
-  for (int i = 1; i < count; ++i) {
-    int choice = i;
-    int least = depth[i];
-    for (int j = i + 1; j <= count; ++j) {
-      if (depth[j] < least) {
-        least = depth[j];
-        choice = j;
-      }
-    }
-    std::swap(DrawList[i], DrawList[choice]);
-    std::swap(depth[i], depth[choice]);
-  }
+  SelectionSortOrder(depths.data() + 1, &DrawList[1], count);
 }
 
 int TArtSystem::GetAnimPhase(int kind) const {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -254,5 +255,44 @@ TEST(RandomSeam, QueuedDrawsComeFirstAndAMismatchedRangeIsReported) {
   EXPECT_GE(drawn, 0);
   EXPECT_LT(drawn, 10);
   ClearQueuedRandom();
+  EXPECT_STREQ(ScriptedRandomError(), "");
+}
+
+// The generator's draws: seed 99 gives these values (a sequence the game's scenes are tuned
+// to), and every draw of Random and RandomFloat is the standard Mersenne Twister's through the
+// standard distributions, across its refills and for ranges at the edges of the scaling
+// (1, powers of two, just above half the 32-bit range, the largest). Queued values are
+// taken without using up a draw.
+TEST(RandomGenerator, DrawsAreTheStandardTwistersThroughTheStandardDistributions) {
+  ClearQueuedRandom();
+  RandSeed(99);
+  const int32_t ranges[] = {1000, 2, 7, 1, 65536, 2147483647, 3, 100};
+  std::vector<int32_t> drawn;
+  for (const int32_t n : ranges) drawn.push_back(Random(n));
+  EXPECT_EQ(drawn, (std::vector<int32_t>{672, 1, 3, 0, 54099, 1576387443, 0, 70}));
+  EXPECT_DOUBLE_EQ(RandomFloat(), 0.19331310428866416);
+
+  const int32_t edges[] = {1, 2, 3, 64, 1 << 30, (1 << 30) + 1, (1 << 30) + 1000, 2147483647, 2147483646};
+  for (const uint32_t seed : {0u, 1u, 99u, 5489u, 0xFFFFFFFFu}) {
+    SCOPED_TRACE(seed);
+    RandSeed(seed);
+    std::mt19937 reference(seed);
+    std::mt19937 pickRange(seed + 7);
+    for (int i = 0; i < 5000; ++i) {
+      if (i % 97 == 0) {
+        const double expected = std::uniform_real_distribution<double>(0.0, 1.0)(reference);
+        ASSERT_EQ(RandomFloat(), expected) << "draw " << i;
+        continue;
+      }
+      if (i % 101 == 0) {
+        QueueRandom(9, 4);
+        ASSERT_EQ(Random(9), 4);
+      }
+      const int32_t n = i % 3 == 0 ? edges[static_cast<std::size_t>(i / 3) % std::size(edges)]
+                                   : static_cast<int32_t>(pickRange() % (i % 3 == 1 ? 100u : 0x7FFFFFFFu)) + 1;
+      const int32_t expected = std::uniform_int_distribution<int32_t>(0, n - 1)(reference);
+      ASSERT_EQ(Random(n), expected) << "draw " << i << " of Random(" << n << ")";
+    }
+  }
   EXPECT_STREQ(ScriptedRandomError(), "");
 }

@@ -130,6 +130,16 @@ TEST_F(SlotTest, TheFactoryKnowsEveryKindAndASpawnPlacesTheNewObject) {
   EXPECT_EQ(Level().EnemyAt(9), nullptr);
   PutScripted(10, 1);  // kind 1, but no hero object
   EXPECT_EQ(Level().HeroAt(10), nullptr);
+  PutScripted(11, 101)->Energy = 50;  // a living enemy's kind and energy, but no enemy object
+  EXPECT_EQ(Level().EnemyAt(11), nullptr);
+  EXPECT_EQ(Level().LivingEnemyAt(11), nullptr);
+  ASSERT_EQ(Level().SpawnSprite(12, 101, 0, 0, 0, 0, 0), 12);
+  Level().Sprites[12]->Energy = 50;
+  ASSERT_NE(Level().LivingEnemyAt(12), nullptr);
+  EXPECT_EQ(Level().LivingEnemyAt(12), Level().EnemyAt(12));
+  Level().Sprites[12]->Kind = 1;  // an enemy object under a hero's kind
+  EXPECT_EQ(Level().HeroAt(12), nullptr);
+  EXPECT_EQ(Level().EnemyAt(12), nullptr);
 }
 
 TEST_F(SlotTest, SpritesRunInSlotOrderAndASpawnAboveTheRunningOneRunsInTheSameTick) {

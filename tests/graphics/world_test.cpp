@@ -3,6 +3,8 @@
 // which layer draws the weather.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <set>
 
 #include "engine/math_random.h"
@@ -57,6 +59,41 @@ TEST_F(WorldTest, DepthSortOfAFullListAndOfOneEntry) {
   Art().AddToDrawList(7);
   Art().SortDrawList();
   EXPECT_EQ(DrawOrder(), std::vector<int16_t>{7});
+}
+
+// The order is the one a plain selection sort by Y leaves (each place in turn swapped with the
+// leftmost least of the rest), equal depths included: checked on many shuffled lists of every
+// length with few and with many distinct depths.
+TEST_F(WorldTest, DepthSortLeavesTheSelectionSortOrderAmongEqualDepths) {
+  std::mt19937 pick(2024);
+  const int depthSpreads[] = {1, 2, 3, 8, 40, 2000};
+  for (int round = 0; round < 600; ++round) {
+    const int count = round < 124 ? round + 2 : 2 + static_cast<int>(pick() % 124);
+    const int spread = depthSpreads[round % 6];
+    std::vector<int16_t> slots;
+    for (int16_t slot = 1; slot <= 125; ++slot) slots.push_back(slot);
+    std::shuffle(slots.begin(), slots.end(), pick);
+    slots.resize(static_cast<std::size_t>(count));
+    Art().ClearDrawList();
+    std::vector<int> depths;
+    for (const int16_t slot : slots) {
+      const auto y = static_cast<int16_t>(static_cast<int>(pick() % static_cast<unsigned>(spread)) - spread / 2);
+      Put(slot, 9999, 0, y);
+      Art().AddToDrawList(slot);
+      depths.push_back(y);
+    }
+    std::vector<int16_t> wanted = slots;
+    for (std::size_t i = 0; i + 1 < wanted.size(); ++i) {
+      std::size_t choice = i;
+      for (std::size_t j = i + 1; j < wanted.size(); ++j) {
+        if (depths[j] < depths[choice]) choice = j;
+      }
+      std::swap(wanted[i], wanted[choice]);
+      std::swap(depths[i], depths[choice]);
+    }
+    Art().SortDrawList();
+    ASSERT_EQ(DrawOrder(), wanted) << "round " << round << ", " << count << " entries, depths spread " << spread;
+  }
 }
 
 TEST_F(WorldTest, AnimationPhasesOverTheClock) {
