@@ -210,7 +210,7 @@ Level RooftopLevel() {
       {9, ""},
       {68, "ROOFCLEAR"},
       {13, ""},
-      {85, ""},
+      {53, "", 3},  // on to the depot
       {2, "ROOFWAVE"},
       {15, "", 4},
       {19, "", 150},
