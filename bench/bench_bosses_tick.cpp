@@ -10,7 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "actors/game_boss.h"
-#include "actors/game_sprites_standins.h"
+#include "actors/game_sprites_all.h"
 #include "bench_logic_level.h"
 #include "bench_scene.h"
 #include "engine/math_random.h"

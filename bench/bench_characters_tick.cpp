@@ -16,7 +16,7 @@
 // in the view, so that the draw list is full (125 pictures) and its depth sort is measured too.
 #include <benchmark/benchmark.h>
 
-#include "actors/game_sprites_standins.h"
+#include "actors/game_sprites_all.h"
 #include "bench_logic_level.h"
 #include "bench_scene.h"
 #include "engine/math_random.h"

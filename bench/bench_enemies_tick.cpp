@@ -13,7 +13,7 @@
 
 #include "actors/game_enemy.h"
 #include "actors/game_sprites_enemyshots.h"
-#include "actors/game_sprites_standins.h"
+#include "actors/game_sprites_all.h"
 #include "bench_logic_level.h"
 #include "bench_scene.h"
 #include "engine/math_random.h"
@@ -50,6 +50,42 @@ constexpr TStateStart kStates[] = {
 constexpr int kStateEnemies = sizeof(kStates) / sizeof(kStates[0]);
 constexpr int kGunners = 6;
 
+// An enemy that runs only the shared state routines: half size 25 x 5, the first seven pictures
+// of its type's sheet, and no thinking of its own, so that the scene decides its states.
+class TStateEnemy : public TEnemy {
+ public:
+  explicit TStateEnemy(int16_t enemyType);
+  void Update() override;
+};
+
+// Pictures of the state enemy on its type's sheet.
+constexpr int16_t kStand = 0;   // also the hurt set's first picture (0 to 6)
+constexpr int16_t kHeld = 1;    // 2 the held enemy being hit
+constexpr int16_t kJump = 1;    // 2 the crouch before and after a jump
+
+TStateEnemy::TStateEnemy(int16_t enemyType) {
+  EnemyType = enemyType;
+  HalfWidth = 25;
+  HalfDepth = 5;
+  Shadow = 1;
+}
+
+void TStateEnemy::Update() {
+  const auto picture = [this](int16_t offset) { return static_cast<int16_t>(BaseFrame + offset); };
+  switch (State) {
+    case esIdle: Frame = picture(kStand); break;
+    case esHeld: HeldTick(picture(kHeld), picture(kStand)); break;
+    case esHurt: HurtTick(picture(kStand), 2, 4, 8, 0); break;
+    case esDying: DyingTick(); break;
+    case esDropIn: DropInTick(picture(kStand), 0); break;
+    case esFadeIn: FadeInTick(picture(kStand)); break;
+    case esEmerge: EmergeTick(picture(kStand)); break;
+    case esPickUp: PickUpTick(picture(kStand), 3); break;
+    case esRideTrain: RideTrainTick(picture(kStand), picture(kJump)); break;
+    default: break;  // no routine: it stays as it is
+  }
+}
+
 // Slots of the scene's enemies: a shot may take a slot whose enemy has blinked out, so the
 // enemies are always found through their slots.
 constexpr int kFirstStateSlot = 10;
@@ -64,9 +100,9 @@ struct TEnemyScene {
 TEnemy& StateEnemy(int i) {
   TLevel& level = *GameLevel;
   const int slot = kFirstStateSlot + i;
-  auto* enemy = dynamic_cast<TEnemyKindStandIn*>(level.SpriteAt(slot));
+  auto* enemy = dynamic_cast<TStateEnemy*>(level.SpriteAt(slot));
   if (enemy == nullptr) {
-    auto fresh = std::make_unique<TEnemyKindStandIn>(etSmallAlien);
+    auto fresh = std::make_unique<TStateEnemy>(etSmallAlien);
     enemy = fresh.get();
     level.SpawnObject(slot, std::move(fresh), 102, 0, 0, 0, 0, 0);
     enemy->SetState(esWalk, 0);  // started below

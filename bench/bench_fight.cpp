@@ -7,7 +7,7 @@
 // the level runs: it must stay 0.
 #include <benchmark/benchmark.h>
 
-#include "actors/game_sprites_standins.h"
+#include "actors/game_sprites_all.h"
 #include "bench_logic_level.h"
 #include "bench_scene.h"
 #include "engine/math_random.h"

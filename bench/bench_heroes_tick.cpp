@@ -8,7 +8,7 @@
 // allocations while the level runs: it must stay 0, the sprites' blocks being reused.
 #include <benchmark/benchmark.h>
 
-#include "actors/game_sprites_standins.h"
+#include "actors/game_sprites_all.h"
 #include "engine/math_random.h"
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"

@@ -7,7 +7,7 @@
 // the level runs; it must stay 0.
 #include <benchmark/benchmark.h>
 
-#include "actors/game_sprites_standins.h"
+#include "actors/game_sprites_all.h"
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"
 #include "graphics/game_GL.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "actors/game_sprites_standins.h"
+#include "actors/game_sprites_all.h"
 #include "actors/game_sprites_pictures.h"
 #include "engine/math_random.h"
 #include "engine/math_round.h"

@@ -6,8 +6,6 @@
 //                                                pick-up, the three entries, the train ride)
 //                        game_enemy_attacks.cpp  targeting, thinking, walk targets, strikes,
 //                                                the held hero, and the gun attacks
-//   TEnemyKindStandIn    game_enemy_standin.cpp  stands in for the kinds and bosses whose
-//                                                classes are not written yet
 //   TContainer           game_enemy_container.h/.cpp  the breakable container
 //   TEBeetle, TESmallAlien, TEAlienSoldier, TEClawAlien, TEMutant, TESpitAlien
 //                        game_enemy_aliens.h/.cpp, game_enemy_aliens_moves.cpp  the alien fighters
@@ -270,11 +268,3 @@ class TEnemy : public TSprite {
                         int16_t fireZ);
 };
 
-// Stands in for every kind and boss whose own class is not written yet: half size 25 x 5, the
-// base picture while standing, the shared states with pictures 0 to 6 of its sheet, and no
-// thinking of its own.
-class TEnemyKindStandIn : public TEnemy {
- public:
-  explicit TEnemyKindStandIn(int16_t enemyType);
-  void Update() override;
-};

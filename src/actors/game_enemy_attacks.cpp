@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "actors/game_enemy.h"
-#include "actors/game_sprites_standins.h"
+#include "actors/game_sprites_all.h"
 #include "actors/game_sprites_weaponshots.h"
 #include "engine/math_round.h"
 #include "engine/math_random.h"

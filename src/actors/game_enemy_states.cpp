@@ -3,7 +3,7 @@
 #include <string>
 
 #include "actors/game_enemy.h"
-#include "actors/game_sprites_standins.h"
+#include "actors/game_sprites_all.h"
 #include "engine/math_random.h"
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "actors/game_sprites_pictures.h"
-#include "actors/game_sprites_standins.h"
+#include "actors/game_sprites_all.h"
 #include "engine/math_round.h"
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"

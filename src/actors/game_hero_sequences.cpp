@@ -8,7 +8,7 @@
 #include "actors/game_hero.h"
 #include "actors/game_sprites_enemyshots.h"
 #include "actors/game_sprites_pictures.h"
-#include "actors/game_sprites_standins.h"
+#include "actors/game_sprites_all.h"
 #include "engine/math_round.h"
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"

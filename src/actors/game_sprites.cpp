@@ -10,7 +10,7 @@
 #include "actors/game_enemy_soldiers.h"
 #include "actors/game_enemy_specials.h"
 #include "actors/game_sprites_enemyshots.h"
-#include "actors/game_sprites_standins.h"
+#include "actors/game_sprites_all.h"
 #include "engine/math_round.h"
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"
@@ -273,14 +273,6 @@ template <typename T>
 std::unique_ptr<TSprite> Make() {
   static_assert(FitsSpriteBlock<T>, "a sprite class must fit the large sprite block: raise kLargeSpriteBlockSize");
   return std::make_unique<T>();
-}
-
-// Until their own classes are written, the enemy kinds and bosses are the stand-in class with
-// the enemy type of their kind.
-template <int16_t Kind>
-std::unique_ptr<TSprite> MakeEnemy() {
-  static_assert(FitsSpriteBlock<TEnemyKindStandIn>, "a sprite class must fit the large sprite block");
-  return std::make_unique<TEnemyKindStandIn>(EnemyTypeOfKind(Kind));
 }
 
 struct FactoryRow {

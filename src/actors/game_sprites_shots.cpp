@@ -1,7 +1,7 @@
 #include "actors/game_sprites_shots.h"
 
 #include "actors/game_sprites_pictures.h"
-#include "actors/game_sprites_standins.h"
+#include "actors/game_sprites_all.h"
 #include "engine/math_random.h"
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"

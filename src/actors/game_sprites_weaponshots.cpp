@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "actors/game_sprites_pictures.h"
-#include "actors/game_sprites_standins.h"
+#include "actors/game_sprites_all.h"
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"
 #include "graphics/game_artsystem.h"

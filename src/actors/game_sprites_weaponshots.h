@@ -73,6 +73,5 @@ class TWeaponShot : public TSprite {
 };
 
 // The armoured machine boss (enemy type 1004) takes the launcher grenade's blow with its armour
-// off for that one hit: the boss's own code provides this (game_sprites_standins_bosses.cpp
-// holds a plain hit until it does).
+// off for that one hit: the boss's own code provides this (game_boss_mech.cpp).
 void TakeGrenadeHitUnarmoured(TEnemy& boss, int32_t damage);

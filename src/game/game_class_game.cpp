@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "actors/game_sprites_standins.h"
+#include "actors/game_sprites_all.h"
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"
 #include "game/game_class_tables.h"

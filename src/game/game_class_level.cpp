@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "actors/game_sprites_standins.h"
+#include "actors/game_sprites_all.h"
 #include "engine/math_round.h"
 #include "game/game_class_system.h"
 #include "game/game_screens.h"

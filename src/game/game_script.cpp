@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "actors/game_sprites_items.h"
-#include "actors/game_sprites_standins.h"
+#include "actors/game_sprites_all.h"
 #include "engine/math_random.h"
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"

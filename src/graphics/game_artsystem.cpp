@@ -69,10 +69,11 @@ int16_t TArtSystem::LoadEnemySheet(int16_t enemyType) {
     }
   }
   if (!matched || first == 0) {
-    // The enemies of that type would be drawn with whatever tiles lie at 0: say so once.
-    const bool exists = GameSystem == nullptr ||
-                        platform::FileExists(GameSystem->Paths.Sprites + "textures/" + name + ".rsc");
-    if (!exists && std::find(MissingEnemySheets.begin(), MissingEnemySheets.end(), name) == MissingEnemySheets.end()) {
+    // The enemies of that type would be drawn with whatever tiles lie at 0: say so once. A sheet
+    // already known to be missing is not looked for again (enemies of its type enter all along).
+    const bool known = std::find(MissingEnemySheets.begin(), MissingEnemySheets.end(), name) != MissingEnemySheets.end();
+    if (!known && GameSystem != nullptr &&
+        !platform::FileExists(GameSystem->Paths.Sprites + "textures/" + name + ".rsc")) {
       MissingEnemySheets.push_back(name);
       platform::ShowMessageBox("Warning", "Enemy sheet \"" + name + "\" not found!", platform::MsgIcon::Warning);
     }

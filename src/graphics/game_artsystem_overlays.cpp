@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "actors/game_sprites_standins.h"
+#include "actors/game_sprites_all.h"
 #include "game/game_class_game.h"
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "actors/game_sprites.h"
-#include "actors/game_sprites_standins.h"
+#include "actors/game_sprites_all.h"
 #include "game/game_class_game.h"
 #include "game/game_class_level.h"
 #include "game/game_class_player.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "actors/game_enemy.h"
-#include "actors/game_sprites_standins.h"
+#include "actors/game_sprites_all.h"
 #include "engine/math_random.h"
 #include "game/game_class_level.h"
 #include "game/level_fixture.h"

@@ -119,7 +119,6 @@ TEST_F(AlienFightersTest, ConstructorValues) {
     const auto* enemy = dynamic_cast<const TEnemy*>(sprite.get());
     ASSERT_NE(enemy, nullptr);
     EXPECT_EQ(enemy->EnemyType, k.type);
-    EXPECT_EQ(dynamic_cast<const TEnemyKindStandIn*>(sprite.get()), nullptr);
   }
 }
 

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "actors/game_sprites_standins.h"
+#include "actors/game_sprites_all.h"
 #include "engine/math_random.h"
 #include "game/level_fixture.h"
 #include "graphics/game_artsystem.h"

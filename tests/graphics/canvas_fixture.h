@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "actors/game_sprites_standins.h"
+#include "actors/game_sprites_all.h"
 #include "graphics/game_artsystem_canvas.h"
 #include "world_fixture.h"
 
