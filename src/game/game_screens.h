@@ -4,11 +4,8 @@
 // sizes of the tiles. The game reaches them only through TGameScreens, so the state machine and
 // the level run in tests against a recording fake and in a benchmark without a GL context.
 //
-// Until the art system implements this interface itself, TScreensStandIn is the current one: it
-// forwards the calls the drawing side already has (frame, the world picture with its draw list,
-// camera, shake and weather, darkening, screenshot, tileset, tile table, menu item, the
-// overlays of the game states, the go prompt, menu, story and video) and draws nothing for the
-// rest.
+// TArtScreens is the one the game runs with: it forwards each call to the art system (and does
+// without it where there is none, as in the logic-only tests and benchmarks).
 #pragma once
 
 #include <cstdint>
@@ -79,7 +76,7 @@ class TGameScreens {
 };
 
 // See the note at the top of this file.
-class TScreensStandIn : public TGameScreens {
+class TArtScreens : public TGameScreens {
  public:
   void BeginFrame() override;
   void EndFrame() override;
@@ -119,5 +116,5 @@ class TScreensStandIn : public TGameScreens {
 
 // The screens the game draws on now.
 TGameScreens& GameScreens();
-// Installs the screens (tests install a recording fake); nullptr restores the stand-in.
+// Installs the screens (tests install a recording fake); nullptr restores the art system's.
 void SetGameScreens(TGameScreens* screens);

@@ -7,18 +7,18 @@
 
 namespace {
 
-TScreensStandIn standIn;
-TGameScreens* current = &standIn;
+TArtScreens artScreens;
+TGameScreens* current = &artScreens;
 
 
 }  // namespace
 
 TGameScreens& GameScreens() { return *current; }
 
-void SetGameScreens(TGameScreens* screens) { current = screens != nullptr ? screens : &standIn; }
+void SetGameScreens(TGameScreens* screens) { current = screens != nullptr ? screens : &artScreens; }
 
-void TScreensStandIn::BeginFrame() { ::BeginFrame(); }
-void TScreensStandIn::EndFrame() {
+void TArtScreens::BeginFrame() { ::BeginFrame(); }
+void TArtScreens::EndFrame() {
   if (ArtSystem != nullptr) {
     ArtSystem->EndFrame();
   } else {
@@ -26,113 +26,113 @@ void TScreensStandIn::EndFrame() {
   }
 }
 
-void TScreensStandIn::ClearDrawList() {
+void TArtScreens::ClearDrawList() {
   if (ArtSystem != nullptr) ArtSystem->ClearDrawList();
 }
 
-void TScreensStandIn::AddToDrawList(int16_t slot) {
+void TArtScreens::AddToDrawList(int16_t slot) {
   if (ArtSystem != nullptr) ArtSystem->AddToDrawList(slot);
 }
 
-void TScreensStandIn::SortDrawList() {
+void TArtScreens::SortDrawList() {
   if (ArtSystem != nullptr) ArtSystem->SortDrawList();
 }
 
-void TScreensStandIn::DrawLevelLayer(int layer) {
+void TArtScreens::DrawLevelLayer(int layer) {
   if (ArtSystem != nullptr) ArtSystem->DrawLevelLayer(layer);
 }
 
-void TScreensStandIn::DrawSprites() {
+void TArtScreens::DrawSprites() {
   if (ArtSystem != nullptr) ArtSystem->DrawSprites();
 }
 
-void TScreensStandIn::UpdateCamera() {
+void TArtScreens::UpdateCamera() {
   if (ArtSystem != nullptr) ArtSystem->UpdateCamera();
 }
 
-int16_t TScreensStandIn::ShakeCount() const { return ArtSystem != nullptr ? ArtSystem->ShakeCount : 0; }
+int16_t TArtScreens::ShakeCount() const { return ArtSystem != nullptr ? ArtSystem->ShakeCount : 0; }
 
-void TScreensStandIn::ApplyShake() {
+void TArtScreens::ApplyShake() {
   if (ArtSystem != nullptr) ArtSystem->ApplyShake();
 }
 
-void TScreensStandIn::InitRain() {
+void TArtScreens::InitRain() {
   if (ArtSystem != nullptr) ArtSystem->InitRain();
 }
 
-void TScreensStandIn::SaveScreenshot() {
+void TArtScreens::SaveScreenshot() {
   if (ArtSystem != nullptr) ArtSystem->SaveScreenshot();
 }
 
-void TScreensStandIn::DarkenScreen() {
+void TArtScreens::DarkenScreen() {
   if (ArtSystem != nullptr) ArtSystem->DarkenScreen();
 }
 
-int16_t TScreensStandIn::MenuItem() const { return ArtSystem != nullptr ? ArtSystem->MenuItem : 0; }
+int16_t TArtScreens::MenuItem() const { return ArtSystem != nullptr ? ArtSystem->MenuItem : 0; }
 
-void TScreensStandIn::SetMenuItem(int16_t item) {
+void TArtScreens::SetMenuItem(int16_t item) {
   if (ArtSystem != nullptr) ArtSystem->MenuItem = item;
 }
 
-void TScreensStandIn::LoadTileset(int16_t firstTile, int16_t number) {
+void TArtScreens::LoadTileset(int16_t firstTile, int16_t number) {
   if (ArtSystem != nullptr) ArtSystem->LoadTileset(firstTile, number);
 }
 
-TScreenTile TScreensStandIn::Tile(int32_t tile) const {
+TScreenTile TArtScreens::Tile(int32_t tile) const {
   const TTileRect* rect = TileTable.Find(tile);
   if (rect == nullptr) return {};
   return {rect->W, rect->H, rect->HotX, rect->HotY};
 }
 
-void TScreensStandIn::DrawPause() {
+void TArtScreens::DrawPause() {
   if (ArtSystem != nullptr) ArtSystem->DrawPause();
 }
 
-void TScreensStandIn::DrawGameOver() {
+void TArtScreens::DrawGameOver() {
   if (ArtSystem != nullptr) ArtSystem->DrawGameOver();
 }
 
-void TScreensStandIn::DrawQuitDialog() {
+void TArtScreens::DrawQuitDialog() {
   if (ArtSystem != nullptr) ArtSystem->DrawQuitDialog();
 }
 
-void TScreensStandIn::DrawMessageBox() {
+void TArtScreens::DrawMessageBox() {
   if (ArtSystem != nullptr) ArtSystem->DrawMessageBox();
 }
 
-void TScreensStandIn::DrawLevelTitle() {
+void TArtScreens::DrawLevelTitle() {
   if (ArtSystem != nullptr) ArtSystem->DrawLevelTitle();
 }
 
-void TScreensStandIn::DrawLevelCompleted() {
+void TArtScreens::DrawLevelCompleted() {
   if (ArtSystem != nullptr) ArtSystem->DrawLevelCompleted();
 }
 
-void TScreensStandIn::ShowGoMessage(int16_t kind) {
+void TArtScreens::ShowGoMessage(int16_t kind) {
   if (ArtSystem != nullptr) ArtSystem->ShowGoMessage(kind);
 }
 
-void TScreensStandIn::DrawHud() {
+void TArtScreens::DrawHud() {
   if (ArtSystem != nullptr) ArtSystem->DrawHud();
 }
 
-int16_t TScreensStandIn::LoadEnemySheet(int16_t enemyType) {
+int16_t TArtScreens::LoadEnemySheet(int16_t enemyType) {
   return ArtSystem != nullptr ? ArtSystem->LoadEnemySheet(enemyType) : 0;
 }
 
-void TScreensStandIn::SetBossBar(int16_t slot, int16_t maxEnergy, const std::string& name) {
+void TArtScreens::SetBossBar(int16_t slot, int16_t maxEnergy, const std::string& name) {
   if (ArtSystem != nullptr) ArtSystem->SetBossBar(slot, maxEnergy, name);
 }
 
-void TScreensStandIn::DrawMenu() {
+void TArtScreens::DrawMenu() {
   if (ArtSystem != nullptr) ArtSystem->DrawMenu();
 }
 
-void TScreensStandIn::DrawStory() {
+void TArtScreens::DrawStory() {
   if (ArtSystem != nullptr) ArtSystem->DrawStory();
 }
 
-void TScreensStandIn::EndStory() {
+void TArtScreens::EndStory() {
   if (ArtSystem != nullptr) {
     ArtSystem->EndStory();
     return;
@@ -141,16 +141,16 @@ void TScreensStandIn::EndStory() {
   LoadTileset(1, 0);
 }
 
-bool TScreensStandIn::CheckVideo() { return ArtSystem != nullptr && ArtSystem->CheckVideo(); }
+bool TArtScreens::CheckVideo() { return ArtSystem != nullptr && ArtSystem->CheckVideo(); }
 
-void TScreensStandIn::EndVideo() {
+void TArtScreens::EndVideo() {
   if (ArtSystem != nullptr) ArtSystem->EndVideo();
 }
 
-void TScreensStandIn::NoteSceneChange() {
+void TArtScreens::NoteSceneChange() {
   if (ArtSystem != nullptr) ArtSystem->NoteSceneChange();
 }
 
-void TScreensStandIn::NotePlayerChange() {
+void TArtScreens::NotePlayerChange() {
   if (ArtSystem != nullptr) ArtSystem->NotePlayerChange();
 }
