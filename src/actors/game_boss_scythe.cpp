@@ -12,7 +12,6 @@
 
 namespace {
 
-bool Between(int32_t t, int32_t low, int32_t high) { return t >= low && t <= high; }
 
 constexpr int16_t kThud = 1;
 constexpr int16_t kSwish = 2;

@@ -9,7 +9,6 @@
 
 namespace {
 
-bool Between(int32_t t, int32_t low, int32_t high) { return t >= low && t <= high; }
 
 // Samples.
 constexpr int16_t kThud = 1;

@@ -79,7 +79,6 @@ constexpr int16_t kStopTick = 7;      // a hero came into reach: think 8 ticks l
 constexpr int16_t kSwingStart = 101;
 constexpr int16_t kSwingBlow = 108;
 
-bool Between(int32_t t, int32_t low, int32_t high) { return t >= low && t <= high; }
 
 // The breathing kinds' idle picture: 0, 1, 2 and back to 1 over the 15 ticks.
 int16_t BreathingPicture(int32_t t) {

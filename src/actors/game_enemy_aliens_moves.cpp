@@ -14,7 +14,6 @@
 
 namespace {
 
-bool Between(int32_t t, int32_t low, int32_t high) { return t >= low && t <= high; }
 
 void Shake(int16_t strength) {
   if (ArtSystem != nullptr) ArtSystem->ShakeScreen(strength);

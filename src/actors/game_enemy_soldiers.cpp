@@ -23,7 +23,6 @@ constexpr int16_t kJumpSample = 2;
 constexpr int16_t kLauncherShellItem = 1005;
 constexpr int32_t kMostShellsLying = 3;
 
-bool Between(int32_t t, int32_t low, int32_t high) { return t >= low && t <= high; }
 
 
 // The walking picture of the scripted runs: 3 + (tick mod 12) div 2.

@@ -22,7 +22,6 @@ constexpr int16_t kRiderShotSample = 28;
 constexpr int16_t kWreckLandSample = 1;
 constexpr int16_t kBlastSample = 42;
 
-bool Between(int32_t t, int32_t low, int32_t high) { return t >= low && t <= high; }
 
 
 void Shake(int16_t strength) {

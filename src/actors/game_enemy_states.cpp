@@ -15,7 +15,6 @@ void Shake(int16_t strength) {
   if (strength > 0 && ArtSystem != nullptr) ArtSystem->ShakeScreen(strength);
 }
 
-bool Between(int32_t t, int32_t low, int32_t high) { return t >= low && t <= high; }
 
 }  // namespace
 

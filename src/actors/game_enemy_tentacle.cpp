@@ -14,7 +14,6 @@ constexpr int16_t kHitSample = 3;
 constexpr int16_t kMissSample = 2;
 constexpr int16_t kStandingHeight = 16;
 
-bool Between(int32_t t, int32_t low, int32_t high) { return t >= low && t <= high; }
 
 // The sway of the idle picture over the 16-tick cycle: +0, +1, +2, +1.
 constexpr int16_t kSway[4] = {0, 1, 2, 1};

@@ -28,8 +28,6 @@ constexpr int16_t PictureAt(int32_t p, const TPhasePicture (&rows)[N], int16_t o
   return otherwise;
 }
 
-constexpr bool Between(int32_t value, int32_t first, int32_t last) { return value >= first && value <= last; }
-
 // The stand (state 0): a breathing loop of six pictures 0, 1, 2, 3, 2, 1, the carried weapon
 // in the hands, and the controls.
 struct TStandShape {

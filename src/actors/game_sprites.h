@@ -49,6 +49,9 @@ constexpr int32_t kSlotHighestFree = -1;
 constexpr bool IsHeroKind(int32_t kind) { return kind >= skHero1 && kind <= skHero3; }
 constexpr bool IsEnemyKind(int32_t kind) { return kind > 100 && kind < 500; }
 
+// Whether a state tick or phase lies in [first, last]: the state routines act on ranges of them.
+constexpr bool Between(int32_t value, int32_t first, int32_t last) { return value >= first && value <= last; }
+
 // A frame number meaning "the object draws itself" (particle bursts): no tile bounds.
 constexpr int16_t kSelfDrawnFrame = 9999;
 

@@ -22,7 +22,6 @@ constexpr int16_t kWebPresses = 999;
 constexpr int16_t kSpiderPresses = 6;
 constexpr int16_t kSpiderWebHoldTick = 100;
 
-bool Between(int32_t t, int32_t low, int32_t high) { return t >= low && t <= high; }
 
 TParticle* SpawnParticles(int32_t request, int16_t x, int16_t y, int16_t z) {
   return GameLevel->Spawn<TParticle>(request, x, y, z, 0, 0);
