@@ -44,6 +44,13 @@ enter_play
 # Each button shows its blow, seen in a burst of shots (pressed again when a press is lost).
 press_and_see z ${PUNCH} 2 "punch"
 echo "punch seen (pose $POSE)"
+jump_attack() {
+  press_and_see c ${JUMP} 2 "jump attack"
+  echo "jump attack seen (pose $POSE)"
+}
+# The second hero takes a moment to put its gun away, so its jump attack comes first; the others
+# jump last, as the jump takes them forward.
+[ "$HERO" -eq 2 ] && jump_attack
 if [ "$HERO" -eq 2 ]; then
   # The second hero's gun fires while X is held.
   fired=""
@@ -61,8 +68,7 @@ else
   press_and_see x ${OWN} 2 "own weapon"
 fi
 echo "own weapon seen (pose $POSE)"
-press_and_see c ${JUMP} 2 "jump attack"
-echo "jump attack seen (pose $POSE)"
+[ "$HERO" -eq 2 ] || jump_attack
 
 quit_with_escape
 
