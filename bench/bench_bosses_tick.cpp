@@ -11,12 +11,12 @@
 
 #include "actors/game_boss.h"
 #include "actors/game_sprites_standins.h"
+#include "bench_logic_level.h"
 #include "bench_scene.h"
 #include "engine/math_random.h"
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"
 #include "graphics/game_GL.h"
-#include "platform/msgbox.h"
 
 namespace {
 
@@ -56,35 +56,17 @@ void PlaceBoss(int index) {
 }
 
 void SetUpFight() {
-  platform::SetMessageBoxHook([](const std::string&, const std::string&, platform::MsgIcon, platform::MsgButtons,
-                                 platform::MsgResult answer) { return answer; });
-  RandSeed(1005);
-  GameSystem = new TSystem();
-  GameLevel = new TLevel();
-  TLevel& level = *GameLevel;
-  for (int tile = 1; tile <= kMaxTiles && tile <= 8000; ++tile) TileTable[tile] = TTileRect{0, 0, 96, 96, 48, 94, 0};
-  level.Walls[1] = TLevelWall{"BACK", wkBackEdge, -200, 130, 2000, 130, 1};
-  level.Walls[2] = TLevelWall{"FRONT", wkFrontEdge, -200, 250, 2000, 250, 1};
+  TLevel& level = OpenLogicLevel(1005, TTileRect{0, 0, 96, 96, 48, 94, 0}, -200, 130, 250);
   TGame& game = *level.Game;
   game.NewGame(2, 2, {1, 2, 0});  // "Hard": every attack is allowed, five tentacles
   game.Players[1]->ButtonKeys[1] = kPunchKeys[0];
   game.Players[2]->ButtonKeys[1] = kPunchKeys[1];
-  game.State = gsPlay;
-  game.ControlEnabled = 1;
-  level.Loaded = 1;
-  level.CameraX = 0;
-  level.CameraY = 0;
+  EnterPlay(level, 1);
   level.CameraMinX = 0;
   level.CameraMaxX = 0;
   level.SpawnHero(1, 1, 120, 170);
   level.SpawnHero(2, 2, 180, 190);
   for (int i = 0; i < kBossCount; ++i) PlaceBoss(i);
-}
-
-void TearDownFight() {
-  delete GameSystem;  // frees the level too
-  GameSystem = nullptr;
-  platform::SetMessageBoxHook(nullptr);
 }
 
 // Between ticks: the heroes punch and keep their energy, the bosses keep theirs; one boss in
@@ -162,11 +144,10 @@ void BM_BossFightTick(benchmark::State& state) {
     }
     GameLevel->Tick();
   }
-  state.counters["allocs_per_tick"] =
-      benchmark::Counter(static_cast<double>(HeapAllocations() - before) / static_cast<double>(ticks));
+  ReportAllocationsPerTick(state, before, ticks);
   state.counters["busy_slots"] = benchmark::Counter(looks > 0 ? static_cast<double>(busy) / looks : 0.0);
   state.counters["enemy_shots"] = benchmark::Counter(looks > 0 ? static_cast<double>(shots) / looks : 0.0);
-  TearDownFight();
+  CloseLogicLevel();
 }
 BENCHMARK(BM_BossFightTick)->Unit(benchmark::kMicrosecond);
 

@@ -17,12 +17,12 @@
 #include <benchmark/benchmark.h>
 
 #include "actors/game_sprites_standins.h"
+#include "bench_logic_level.h"
 #include "bench_scene.h"
 #include "engine/math_random.h"
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"
 #include "graphics/game_GL.h"
-#include "platform/msgbox.h"
 
 namespace {
 
@@ -52,21 +52,9 @@ constexpr int16_t kHeroX[3] = {60, 100, 140};
 constexpr int16_t kHeroY[3] = {160, 185, 210};
 
 void SetUpLevel(TCharacterScene& scene) {
-  platform::SetMessageBoxHook([](const std::string&, const std::string&, platform::MsgIcon, platform::MsgButtons,
-                                 platform::MsgResult answer) { return answer; });
-  RandSeed(77);
-  GameSystem = new TSystem();
-  GameLevel = new TLevel();
-  TLevel& level = *GameLevel;
-  for (int tile = 1; tile <= kMaxTiles && tile <= 8000; ++tile) TileTable[tile] = TTileRect{0, 0, 32, 48, 16, 44, 0};
-  level.Walls[1] = TLevelWall{"BACK", wkBackEdge, 0, 130, 2000, 130, 1};
-  level.Walls[2] = TLevelWall{"FRONT", wkFrontEdge, 0, 235, 2000, 235, 1};
+  TLevel& level = OpenLogicLevel(77, TTileRect{0, 0, 32, 48, 16, 44, 0}, 0, 130, 235);
   level.Game->NewGame(1, 3, {1, 2, 3});
-  level.Game->State = gsPlay;
-  level.Game->ControlEnabled = 1;
-  level.Loaded = 1;
-  level.CameraX = 0;
-  level.CameraY = 0;
+  EnterPlay(level, 1);
   for (int i = 0; i < 3; ++i) {
     // Placed by hand in the top slots, bound to their players as the level binds them.
     const int16_t slot = static_cast<int16_t>(kFirstHeroSlot + i);
@@ -82,12 +70,6 @@ void SetUpLevel(TCharacterScene& scene) {
                                            static_cast<int16_t>(160 + 7 * i), 0, 0, 0);
     scene.Enemies[i] = level.EnemyAt(slot);
   }
-}
-
-void TearDownLevel() {
-  delete GameSystem;  // frees the level too
-  GameSystem = nullptr;
-  platform::SetMessageBoxHook(nullptr);
 }
 
 void KeepBusy(TCharacterScene& scene, bool overlaysInView) {
@@ -131,12 +113,6 @@ void KeepBusy(TCharacterScene& scene, bool overlaysInView) {
   }
 }
 
-int BusySlots() {
-  int busy = 0;
-  for (const auto& sprite : GameLevel->Sprites) busy += sprite->Kind != 0 ? 1 : 0;
-  return busy;
-}
-
 void RunTicks(benchmark::State& state, bool overlaysInView) {
   TCharacterScene scene;
   SetUpLevel(scene);
@@ -153,13 +129,12 @@ void RunTicks(benchmark::State& state, bool overlaysInView) {
     GameLevel->Tick();
     ++ticks;
   }
-  state.counters["allocs_per_tick"] =
-      benchmark::Counter(static_cast<double>(HeapAllocations() - before) / static_cast<double>(ticks));
+  ReportAllocationsPerTick(state, before, ticks);
   // Slots taken as each tick starts, on average.
   state.counters["busy_slots"] = benchmark::Counter(static_cast<double>(busyAtStart) / static_cast<double>(ticks));
   // Slots taken at the end of the last tick (the rest were freed by objects that ended in it).
   state.counters["busy_after"] = BusySlots();
-  TearDownLevel();
+  CloseLogicLevel();
 }
 void BM_CharactersTick(benchmark::State& state) { RunTicks(state, false); }
 void BM_CharactersTickAllInView(benchmark::State& state) { RunTicks(state, true); }

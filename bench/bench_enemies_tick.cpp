@@ -14,12 +14,12 @@
 #include "actors/game_enemy.h"
 #include "actors/game_sprites_enemyshots.h"
 #include "actors/game_sprites_standins.h"
+#include "bench_logic_level.h"
 #include "bench_scene.h"
 #include "engine/math_random.h"
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"
 #include "graphics/game_GL.h"
-#include "platform/msgbox.h"
 
 namespace {
 
@@ -95,33 +95,15 @@ Gunner& GunnerAt(int i) {
 }
 
 void SetUpLevel(TEnemyScene& scene) {
-  platform::SetMessageBoxHook([](const std::string&, const std::string&, platform::MsgIcon, platform::MsgButtons,
-                                 platform::MsgResult answer) { return answer; });
-  RandSeed(77);
-  GameSystem = new TSystem();
-  GameLevel = new TLevel();
-  TLevel& level = *GameLevel;
-  for (int tile = 1; tile <= kMaxTiles; ++tile) TileTable[tile] = TTileRect{0, 0, 32, 48, 16, 44, 0};
-  level.Walls[1] = TLevelWall{"BACK", wkBackEdge, 0, 130, 2000, 130, 1};
-  level.Walls[2] = TLevelWall{"FRONT", wkFrontEdge, 0, 235, 2000, 235, 1};
+  TLevel& level = OpenLogicLevel(77, TTileRect{0, 0, 32, 48, 16, 44, 0}, 0, 130, 235);
   level.Backgrounds[1].Name = "TrainCar";
   level.Backgrounds[1].Image = 1;
   level.Backgrounds[1].VX = 1;
   level.Game->NewGame(1, 2, {1, 2, 0});
-  level.Game->State = gsPlay;
-  level.Game->ControlEnabled = 0;
-  level.Loaded = 1;
-  level.CameraX = 0;
-  level.CameraY = 0;
+  EnterPlay(level, 0);
   for (int i = 0; i < 2; ++i) {
     scene.Heroes[i] = level.HeroAt(level.SpawnHero(i + 1, i + 1, static_cast<int16_t>(150 + 40 * i), 180));
   }
-}
-
-void TearDownLevel() {
-  delete GameSystem;  // frees the level too
-  GameSystem = nullptr;
-  platform::SetMessageBoxHook(nullptr);
 }
 
 // The shot types and where each starts: height, parameter, velocity.
@@ -193,12 +175,9 @@ void BM_EnemiesTick(benchmark::State& state) {
     GameLevel->Tick();
     ++ticks;
   }
-  state.counters["allocs_per_tick"] =
-      benchmark::Counter(static_cast<double>(HeapAllocations() - before) / static_cast<double>(ticks));
-  int busy = 0;
-  for (const auto& sprite : GameLevel->Sprites) busy += sprite->Kind != 0 ? 1 : 0;
-  state.counters["busy_slots"] = busy;
-  TearDownLevel();
+  ReportAllocationsPerTick(state, before, ticks);
+  state.counters["busy_slots"] = BusySlots();
+  CloseLogicLevel();
 }
 BENCHMARK(BM_EnemiesTick)->Unit(benchmark::kMicrosecond);
 

@@ -8,12 +8,12 @@
 #include <benchmark/benchmark.h>
 
 #include "actors/game_sprites_standins.h"
+#include "bench_logic_level.h"
 #include "bench_scene.h"
 #include "engine/math_random.h"
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"
 #include "graphics/game_GL.h"
-#include "platform/msgbox.h"
 
 namespace {
 
@@ -83,37 +83,19 @@ void PlaceCrate(int index) {
 }
 
 void SetUpFight() {
-  platform::SetMessageBoxHook([](const std::string&, const std::string&, platform::MsgIcon, platform::MsgButtons,
-                                 platform::MsgResult answer) { return answer; });
-  RandSeed(2024);
-  GameSystem = new TSystem();
-  GameLevel = new TLevel();
-  TLevel& level = *GameLevel;
-  for (int tile = 1; tile <= kMaxTiles && tile <= 8000; ++tile) TileTable[tile] = TTileRect{0, 0, 32, 48, 16, 44, 0};
-  level.Walls[1] = TLevelWall{"BACK", wkBackEdge, -200, 130, 2000, 130, 1};
-  level.Walls[2] = TLevelWall{"FRONT", wkFrontEdge, -200, 235, 2000, 235, 1};
+  TLevel& level = OpenLogicLevel(2024, TTileRect{0, 0, 32, 48, 16, 44, 0}, -200, 130, 235);
   level.Walls[3] = TLevelWall{"POST", wkObstacle, 200, 170, 210, 180, 1};
   TGame& game = *level.Game;
   game.NewGame(1, 2, {1, 2, 0});
   game.Players[1]->ButtonKeys[1] = kPunchKeys[0];
   game.Players[2]->ButtonKeys[1] = kPunchKeys[1];
-  game.State = gsPlay;
-  game.ControlEnabled = 1;
-  level.Loaded = 1;
-  level.CameraX = 0;
-  level.CameraY = 0;
+  EnterPlay(level, 1);
   level.CameraMinX = 0;
   level.CameraMaxX = 0;
   level.SpawnHero(1, 1, 120, 170);
   level.SpawnHero(2, 2, 180, 190);
   for (int i = 0; i < kEnemies; ++i) PlaceEnemy(i);
   for (int i = 0; i < kCrates; ++i) PlaceCrate(i);
-}
-
-void TearDownFight() {
-  delete GameSystem;  // frees the level too
-  GameSystem = nullptr;
-  platform::SetMessageBoxHook(nullptr);
 }
 
 // Between ticks: the heroes punch (a press every other tick) and keep their energy; one enemy
@@ -168,12 +150,9 @@ void BM_FightTick(benchmark::State& state) {
     GameLevel->Tick();
     ++ticks;
   }
-  state.counters["allocs_per_tick"] =
-      benchmark::Counter(static_cast<double>(HeapAllocations() - before) / static_cast<double>(ticks));
-  int busy = 0;
-  for (int slot = 1; slot <= 128; ++slot) busy += GameLevel->Sprites[slot]->Kind != 0 ? 1 : 0;
-  state.counters["busy_slots"] = benchmark::Counter(busy);
-  TearDownFight();
+  ReportAllocationsPerTick(state, before, ticks);
+  state.counters["busy_slots"] = benchmark::Counter(BusySlots());
+  CloseLogicLevel();
 }
 BENCHMARK(BM_FightTick)->Unit(benchmark::kMicrosecond);
 

@@ -13,8 +13,8 @@
 #include "game/game_class_level.h"
 #include "game/game_class_system.h"
 #include "graphics/game_GL.h"
-#include "platform/msgbox.h"
 #include "bench_allocations.h"
+#include "bench_logic_level.h"
 
 namespace {
 
@@ -27,21 +27,9 @@ struct THeroScene {
 };
 
 void SetUpLevel(THeroScene& scene) {
-  platform::SetMessageBoxHook([](const std::string&, const std::string&, platform::MsgIcon, platform::MsgButtons,
-                                 platform::MsgResult answer) { return answer; });
-  RandSeed(99);
-  GameSystem = new TSystem();
-  GameLevel = new TLevel();
-  TLevel& level = *GameLevel;
-  for (int tile = 1; tile <= kMaxTiles && tile <= 8000; ++tile) TileTable[tile] = TTileRect{0, 0, 32, 48, 16, 44, 0};
-  level.Walls[1] = TLevelWall{"BACK", wkBackEdge, 0, 130, 2000, 130, 1};
-  level.Walls[2] = TLevelWall{"FRONT", wkFrontEdge, 0, 235, 2000, 235, 1};
+  TLevel& level = OpenLogicLevel(99, TTileRect{0, 0, 32, 48, 16, 44, 0}, 0, 130, 235);
   level.Game->NewGame(1, 3, {1, 2, 3});
-  level.Game->State = gsPlay;
-  level.Game->ControlEnabled = 1;
-  level.Loaded = 1;
-  level.CameraX = 0;
-  level.CameraY = 0;
+  EnterPlay(level, 1);
   const int16_t heroX[3] = {40, 60, 80};
   for (int i = 0; i < 3; ++i) {
     const int16_t slot = level.SpawnHero(i + 1, i + 1, heroX[i], static_cast<int16_t>(160 + 25 * i));
@@ -52,12 +40,6 @@ void SetUpLevel(THeroScene& scene) {
                                            0, 0, 0);
     scene.Enemies[i] = level.EnemyAt(slot);
   }
-}
-
-void TearDownLevel() {
-  delete GameSystem;  // frees the level too
-  GameSystem = nullptr;
-  platform::SetMessageBoxHook(nullptr);
 }
 
 // Keeps the scene at its busiest: heroes back into their guns, enemies alive where they stood,
@@ -115,13 +97,10 @@ void BM_HeroesTick(benchmark::State& state) {
     GameLevel->Tick();
     ++ticks;
   }
-  state.counters["allocs_per_tick"] =
-      benchmark::Counter(static_cast<double>(HeapAllocations() - before) / static_cast<double>(ticks));
+  ReportAllocationsPerTick(state, before, ticks);
   // Slots still taken after the last tick (the rest were freed by shots that ended in it).
-  int busy = 0;
-  for (const auto& sprite : GameLevel->Sprites) busy += sprite->Kind != 0 ? 1 : 0;
-  state.counters["busy_slots"] = busy;
-  TearDownLevel();
+  state.counters["busy_slots"] = BusySlots();
+  CloseLogicLevel();
 }
 BENCHMARK(BM_HeroesTick)->Unit(benchmark::kMicrosecond);
 

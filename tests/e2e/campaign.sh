@@ -45,7 +45,7 @@ shorten_level() {
       }
       if (ending == "") { print "none"; exit }
       # The test start-up in the last nine entries, which a level leaves free.
-      split("1|_STARTUP|0|0|0;8|MARKER|0|1|0;11||40|0|0;13||0|0|0;E|;2|MARKER|0|0|0;15||" type "|0|0;18||250|200|0;71||0|0|0", entries, ";")
+      split("1|_STARTUP|0|0|0;8|MARKER|0|1|0;11||100|0|0;13||0|0|0;E|;2|MARKER|0|0|0;15||" type "|0|0;18||250|200|0;71||0|0|0", entries, ";")
       for (k = 0; k < 9; k++) {
         at = first + 5 * (291 + k)
         if (line[at] != 0) { print "full"; exit }
